@@ -1,0 +1,46 @@
+// The plain algorithm, kept as the yardstick for the solver: every table,
+// loop and comparison in the order that defines the answer, with no shortcut.
+// Only ever fed instances with 0 <= n <= 20.
+#include <cstdio>
+#include <cstring>
+
+int n, m, a[21];
+double x[21][3], d[21][21], f[1050000], ans;
+
+double sqr(double v) { return v * v; }
+
+int cal(int v) {
+  int count = 0;
+  for (; v > 0; v >>= 1)
+    if (v & 1) count++;
+  return count;
+}
+
+int main() {
+  for (int p = 1; p <= 20; p++) a[p] = 1 << (p - 1);
+  scanf("%d%d", &n, &m);
+  for (int p = 1; p <= n; p++)
+    for (int c = 0; c < 3; c++) scanf("%lf", &x[p][c]);
+  memset(d, 0, sizeof d);
+  memset(f, 0, sizeof f);
+  for (int p = 1; p <= n; p++)
+    for (int q = p + 1; q <= n; q++) {
+      for (int c = 0; c < 3; c++) d[p][q] += sqr(x[p][c] - x[q][c]);
+      d[q][p] = d[p][q];
+    }
+  for (int mask = 0; mask < 1 << n; mask++)
+    for (int j = 1; j <= n; j++) {
+      if (mask & a[j]) continue;
+      double gain = 0;
+      for (int k = 1; k <= n; k++)
+        if (k != j && (mask & a[k])) gain += d[j][k];
+      double candidate = f[mask] + gain;
+      int target = mask + a[j];
+      if (candidate > f[target]) f[target] = candidate;
+    }
+  ans = 0;
+  for (int mask = 0; mask < 1 << n; mask++)
+    if (cal(mask) == m && f[mask] > ans) ans = f[mask];
+  printf("%.9lf\n", ans);
+  return 0;
+}
