@@ -1,0 +1,133 @@
+// Times the solver against the plain algorithm, as whole processes on the
+// same fixed-seed instances, in pairs run back to back (in alternating order,
+// so that neither always runs on a warmer machine), and prints how many times
+// faster the solver is: the median of the per-pair ratios. Peak memory is the
+// largest resident set that either program reached on any run.
+//
+//   bench SOLVER REFERENCE READONLY [ROUNDS]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct Run {
+  double seconds;
+  long rss_kb;
+};
+
+Run run(const char *path, const std::string &input) {
+  int in = open(input.c_str(), O_RDONLY), out = open("/dev/null", O_WRONLY);
+  posix_spawn_file_actions_t acts;
+  posix_spawn_file_actions_init(&acts);
+  posix_spawn_file_actions_adddup2(&acts, in, 0);
+  posix_spawn_file_actions_adddup2(&acts, out, 1);
+  char *argv[] = {const_cast<char *>(path), nullptr};
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid;
+  if (posix_spawn(&pid, path, &acts, nullptr, argv, environ) != 0) {
+    fprintf(stderr, "bench: cannot start %s\n", path);
+    exit(1);
+  }
+  int status;
+  rusage use;
+  wait4(pid, &status, 0, &use);
+  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  posix_spawn_file_actions_destroy(&acts);
+  close(in);
+  close(out);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    fprintf(stderr, "bench: %s failed on %s\n", path, input.c_str());
+    exit(1);
+  }
+  return {took.count(), use.ru_maxrss};
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  size_t h = v.size() / 2;
+  return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
+}
+
+// Writes an instance with coordinates uniform in -1000..1000, as integers or
+// with six decimals.
+std::string instance(int n, int m, bool real, unsigned seed) {
+  std::mt19937_64 gen(seed);
+  char name[64];
+  snprintf(name, sizeof name, "/tmp/a-bench-%d-%d-%d-%u.txt", n, m, real, seed);
+  FILE *f = fopen(name, "w");
+  fprintf(f, "%d %d\n", n, m);
+  for (int i = 0; i < 3 * n; i++) {
+    long long v = (long long)(gen() % 2000000001ULL) - 1000000000;
+    if (real)
+      fprintf(f, "%s%lld.%06lld%c", v < 0 ? "-" : "", llabs(v) / 1000000,
+              llabs(v) % 1000000, i % 3 == 2 ? '\n' : ' ');
+    else
+      fprintf(f, "%lld%c", v / 1000000, i % 3 == 2 ? '\n' : ' ');
+  }
+  fclose(f);
+  return name;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 4) {
+    fprintf(stderr, "usage: bench SOLVER REFERENCE READONLY [ROUNDS]\n");
+    return 2;
+  }
+  int rounds = argc > 4 ? atoi(argv[4]) : 5;
+  struct Case {
+    const char *what;
+    int n, m;
+    bool real;
+    const char *against;  // the program it is compared with
+    const char *target;
+  } cases[] = {
+      {"real, n = 20, m = 20", 20, 20, true, argv[2], "at least 15 times faster"},
+      {"real, n = 20, m = 10", 20, 10, true, argv[2], "at least 20 times faster"},
+      {"integer, n = 20, m = 10", 20, 10, false, argv[2], "at least 100 times faster"},
+      {"real, n = 12, m = 6", 12, 6, true, argv[3], "at most 2 times slower"},
+  };
+  printf("%-26s %12s %12s %9s %10s %10s   %s\n", "instances", "solver ms", "other ms",
+         "speed-up", "solver kB", "other kB", "target");
+  for (const Case &c : cases) {
+    std::vector<double> mine, theirs, ratio;
+    long mine_kb = 0, theirs_kb = 0;
+    for (unsigned seed = 1; seed <= 3; seed++) {
+      std::string input = instance(c.n, c.m, c.real, seed);
+      for (int r = 0; r < rounds; r++) {
+        Run a, b;
+        if (r % 2) {
+          b = run(c.against, input);
+          a = run(argv[1], input);
+        } else {
+          a = run(argv[1], input);
+          b = run(c.against, input);
+        }
+        mine.push_back(a.seconds);
+        theirs.push_back(b.seconds);
+        ratio.push_back(b.seconds / a.seconds);
+        mine_kb = std::max(mine_kb, a.rss_kb);
+        theirs_kb = std::max(theirs_kb, b.rss_kb);
+      }
+      remove(input.c_str());
+    }
+    printf("%-26s %12.3f %12.3f %8.1fx %10ld %10ld   %s (%s)\n", c.what,
+           1e3 * median(mine), 1e3 * median(theirs), median(ratio), mine_kb, theirs_kb,
+           c.target, c.against == argv[2] ? "reference" : "read and print only");
+  }
+  return 0;
+}
