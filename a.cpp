@@ -157,6 +157,10 @@ static bool exact() {
 
 bool exactsums;  // set by the fill: the exact path, which leaves f unused
 
+// Two doubles added lane by lane, each rounded as a double: the same sums,
+// two at a time.
+typedef double lanes __attribute__((vector_size(16)));
+
 const int low = 5;       // the low points of a block
 double g[21][1 << low];  // g[j][s]: gain of point j over the low points in s
 
@@ -168,48 +172,98 @@ static void prefixes(int b) {
     for (int j = 1; j <= n; j++) g[j][s] = g[j][s - a[top(s)]] + d[j][top(s)];
 }
 
-// w[s] = the gain of point j over the points of hi + s, for the block of
-// masks whose high points are the k points in h (ascending). It fills all
-// 1 << low entries; with fewer low points the ones past the block are unused.
-static void weigh(double *w, int j, const int *h, int k) {
-  double e[20];
-  for (int t = 0; t < k; t++) e[t] = d[j][h[t]];
-  const int chunk = 16;  // enough independent sums to hide the adder latency
-  for (int s = 0; s < 1 << low; s += chunk) {
-    double v[chunk];
-    for (int i = 0; i < chunk; i++) v[i] = g[j][s + i];
-    for (int t = 0; t < k; t++)
-      for (int i = 0; i < chunk; i++) v[i] += e[t];
-    for (int i = 0; i < chunk; i++) w[s + i] = v[i];
+const int sums = 8;          // enough independent sums to hide the adder latency
+const int chunk = 2 * sums;  // masks whose gains are summed side by side
+
+// e = the entries of d from point j to the points of h other than j, in
+// order, each in both lanes; returns how many.
+static int entries(lanes *e, int j, const int *h, int k) {
+  int count = 0;
+  for (int t = 0; t < k; t++)
+    if (h[t] != j) e[count++] = lanes{d[j][h[t]], d[j][h[t]]};
+  return count;
+}
+
+// v = the gains of point j over the masks hi + c + i (i below chunk): the
+// prefixes in g continued over e.
+static void gains(lanes *v, int j, int c, const lanes *e, int count) {
+  memcpy(v, &g[j][c], sizeof(lanes) * sums);
+  for (int t = 0; t < count; t++)
+    for (int i = 0; i < sums; i++) v[i] += e[t];
+}
+
+// The candidates of the block hi + s that add its high point j: one
+// branch-free sweep from the block without j, which is complete.
+static void across(int hi, int j, const int *h, int k) {
+  lanes e[20], v[sums], from[sums], to[sums];
+  int count = entries(e, j, h, k);
+  for (int c = 0; c < 1 << low; c += chunk) {
+    gains(v, j, c, e, count);
+    memcpy(from, &f[hi - a[j] + c], sizeof from);
+    memcpy(to, &f[hi + c], sizeof to);
+    for (int i = 0; i < sums; i++) {
+      lanes candidate = from[i] + v[i];
+      to[i] = candidate > to[i] ? candidate : to[i];
+    }
+    memcpy(&f[hi + c], to, sizeof to);
   }
 }
 
-// Extends the block of masks hi + s by its low points, in increasing s so
-// that each entry is complete before it is extended.
+// The candidates that add a low point, in increasing s so that each entry is
+// complete before it is extended.
 static void inside(int hi, const int *h, int k, int b) {
-  double w[low + 1][1 << low];
-  for (int j = 1; j <= b; j++) weigh(w[j], j, h, k);
+  double w[low + 1][1 << low];  // w[j][s]: the gain of j over hi + s
+  for (int j = 1; j <= b; j++) {
+    lanes e[20], v[sums];
+    int count = entries(e, j, h, k);
+    for (int c = 0; c < 1 << low; c += chunk) {
+      gains(v, j, c, e, count);
+      memcpy(&w[j][c], v, sizeof v);
+    }
+  }
   for (int s = 0; s < 1 << b; s++) {
     if (k + cal(s) >= m) continue;
-    for (int j = 1; j <= b; j++) {
-      if (s & a[j]) continue;
+    for (int out = ~s & ((1 << b) - 1); out; out &= out - 1) {
+      int j = __builtin_ctz(unsigned(out)) + 1;
       double candidate = f[hi + s] + w[j][s];
       double &to = f[hi + s + a[j]];
-      if (candidate > to) to = candidate;
+      to = candidate > to ? candidate : to;
     }
   }
 }
 
-// Extends the whole block by the high point j, which is not in hi: one sweep
-// into the block hi + a[j].
-static void across(int hi, int j, const int *h, int k, int b) {
-  double w[1 << low];
-  weigh(w, j, h, k);
-  for (int s = 0; s < 1 << b; s++) w[s] += f[hi + s];
-  double *to = f + hi + a[j];
-  for (int s = 0; s < 1 << b; s++) to[s] = w[s] > to[s] ? w[s] : to[s];
+// The block hi + s when only a few of its masks have at most m points: each
+// of those takes its candidates from every mask that lacks one of its points,
+// the gains side by side. A high point's gain also adds its own entry of d,
+// which is +0 and leaves every sum here (never -0) unchanged.
+static void sparse(int hi, const int *h, int k, int b) {
+  for (int s = 0; s < 1 << b; s++) {
+    if (k + cal(s) > m) continue;
+    int j[20], from[20], c = 0;
+    double sum[20];
+    for (int t = 0; t < k; t++, c++) {
+      j[c] = h[t], from[c] = hi + s - a[h[t]];
+      sum[c] = g[h[t]][s];
+    }
+    for (int in = s; in; in &= in - 1, c++) {
+      j[c] = __builtin_ctz(unsigned(in)) + 1, from[c] = hi + s - a[j[c]];
+      sum[c] = g[j[c]][s - a[j[c]]];
+    }
+    for (int t = 0; t < k; t++)
+      for (int i = 0; i < c; i++) sum[i] += d[j[i]][h[t]];
+    double best = f[hi + s];
+    for (int i = 0; i < c; i++) {
+      double candidate = f[from[i]] + sum[i];
+      best = candidate > best ? candidate : best;
+    }
+    f[hi + s] = best;
+  }
 }
 
+// Blocks of masks that share their high points, in increasing order: each
+// comes after every block it extends. Masks of m or more points are never
+// extended, so blocks of more than m high points are never needed, and
+// where at most two more points fit, only a few masks of a block are.
 static void fill() {
   if (m < 2 || m > n) return;
   exactsums = exact();
@@ -221,10 +275,13 @@ static void fill() {
     int k = 0;
     for (int p = b + 1; p <= n; p++)
       if (hi & a[p]) h[k++] = p;
-    if (k >= m) continue;
+    if (k > m) continue;
+    if (m - k <= 2) {
+      sparse(hi, h, k, b);
+      continue;
+    }
+    for (int t = 0; t < k; t++) across(hi, h[t], h, k);
     inside(hi, h, k, b);
-    for (int j = b + 1; j <= n; j++)
-      if (!(hi & a[j])) across(hi, j, h, k, b);
   }
 }
 
