@@ -163,13 +163,16 @@ typedef double lanes __attribute__((vector_size(16)));
 
 const int low = 5;       // the low points of a block
 double g[21][1 << low];  // g[j][s]: gain of point j over the low points in s
+int size[1 << low];      // size[s]: the number of points in s
 
 static int top(int s) { return 32 - __builtin_clz(unsigned(s)); }
 
 // g over the first b points, each gain one addition from a smaller one.
 static void prefixes(int b) {
-  for (int s = 1; s < 1 << b; s++)
+  for (int s = 1; s < 1 << b; s++) {
     for (int j = 1; j <= n; j++) g[j][s] = g[j][s - a[top(s)]] + d[j][top(s)];
+    size[s] = cal(s);
+  }
 }
 
 const int sums = 8;          // enough independent sums to hide the adder latency
@@ -209,8 +212,8 @@ static void across(int hi, int j, const int *h, int k) {
   }
 }
 
-// The candidates that add a low point, in increasing s so that each entry is
-// complete before it is extended.
+// The candidates that add a low point, in increasing s so that each mask is
+// complete before a larger one takes candidates from it.
 static void inside(int hi, const int *h, int k, int b) {
   double w[low + 1][1 << low];  // w[j][s]: the gain of j over hi + s
   for (int j = 1; j <= b; j++) {
@@ -221,14 +224,15 @@ static void inside(int hi, const int *h, int k, int b) {
       memcpy(&w[j][c], v, sizeof v);
     }
   }
-  for (int s = 0; s < 1 << b; s++) {
-    if (k + cal(s) >= m) continue;
-    for (int out = ~s & ((1 << b) - 1); out; out &= out - 1) {
-      int j = __builtin_ctz(unsigned(out)) + 1;
-      double candidate = f[hi + s] + w[j][s];
-      double &to = f[hi + s + a[j]];
-      to = candidate > to ? candidate : to;
+  for (int s = 1; s < 1 << b; s++) {
+    if (k + size[s] > m) continue;
+    double best = f[hi + s];
+    for (int in = s; in; in &= in - 1) {
+      int j = __builtin_ctz(unsigned(in)) + 1;
+      double candidate = f[hi + s - a[j]] + w[j][s - a[j]];
+      best = candidate > best ? candidate : best;
     }
+    f[hi + s] = best;
   }
 }
 
@@ -238,7 +242,7 @@ static void inside(int hi, const int *h, int k, int b) {
 // which is +0 and leaves every sum here (never -0) unchanged.
 static void sparse(int hi, const int *h, int k, int b) {
   for (int s = 0; s < 1 << b; s++) {
-    if (k + cal(s) > m) continue;
+    if (k + size[s] > m) continue;
     int j[20], from[20], c = 0;
     double sum[20];
     for (int t = 0; t < k; t++, c++) {

@@ -84,6 +84,40 @@ TEST(Differential, LargeInstances) {
   Rng r(7);
   for (int n : {17, 20})
     for (int m : {2, n / 2, n}) same(random(r, n, m, m == 2 ? integer : large));
+  same(random(r, 20, 3, real));
+  same(random(r, 18, 9, special));
+}
+
+// Sums of squared distances that are multiples of 2^e stay exact in any
+// order while their total is below 2^(53+e). Two instances just inside that
+// bound and two just outside it, where the order shows in the last digit;
+// each once in integers (e = 0) and once halved (e = -2).
+TEST(Differential, ExactBoundary) {
+  struct Case {
+    const char *coords[9];
+    const char *sum;  // the exact pair total
+    bool exact;
+  } cases[] = {
+      {{"0", "0", "0", "67108863", "0", "0", "0", "11450", "1765"},
+       "9007199254740988.000000000\n",
+       true},
+      {{"0", "0", "0", "33554431.5", "0", "0", "0", "5725", "882.5"},
+       "2251799813685247.000000000\n",
+       true},
+      {{"-13758954", "32118966", "-1106022", "13803190", "-27871829", "-17917603",
+        "-9954223", "32694097", "-5530125"},
+       "9061671639222982.000000000\n",
+       false},
+      {{"-6879477", "16059483", "-553011", "6901595", "-13935914.5", "-8958801.5",
+        "-4977111.5", "16347048.5", "-2765062.5"},
+       "2265417909805745.500000000\n",
+       false},
+  };
+  for (const Case &c : cases) {
+    Instance in{3, 3, {c.coords, c.coords + 9}};
+    same(in);
+    EXPECT_EQ(run(REFERENCE, text(in)).out == c.sum, c.exact) << text(in);
+  }
 }
 
 // Guards the instance families above: if the order of additions never showed
