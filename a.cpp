@@ -96,9 +96,9 @@ static void readpoints() {
     for (int c = 0; c < 3; c++) scanf("%lf", &x[p][c]);
 }
 
-// f is cleared by the fill, over the entries it uses: until then it is not
-// known whether it uses any, and clearing the whole table costs more than a
-// small instance.
+// f is cleared by the fill, block by block as it reaches them: blocks it
+// never needs stay untouched, and clearing the whole table would cost more
+// than solving a small instance.
 static void clear() { memset(d, 0, sizeof d); }
 
 static void build() {
@@ -161,19 +161,16 @@ bool exactsums;  // set by the fill: the exact path, which leaves f unused
 // two at a time.
 typedef double lanes __attribute__((vector_size(16)));
 
-const int low = 5;       // the low points of a block
-double g[21][1 << low];  // g[j][s]: gain of point j over the low points in s
-int size[1 << low];      // size[s]: the number of points in s
+// Points are split in three ranges. The low points 1..b vary inside a block
+// of 1 << b masks. The top points (the last few) vary from block to block in
+// the inner loop, and the middle points in the outer loop: within a pass of
+// the inner loop the middle points are fixed, so every gain's prefix over the
+// low and middle points is shared by all its blocks.
+const int low = 5, upper = 4;  // low points, and at most this many top points
+double g[21][1 << low];        // g[j][s]: gain of j over s and the middle, without j
+int size[1 << low];            // size[s]: the number of points in s
 
-static int top(int s) { return 32 - __builtin_clz(unsigned(s)); }
-
-// g over the first b points, each gain one addition from a smaller one.
-static void prefixes(int b) {
-  for (int s = 1; s < 1 << b; s++) {
-    for (int j = 1; j <= n; j++) g[j][s] = g[j][s - a[top(s)]] + d[j][top(s)];
-    size[s] = cal(s);
-  }
-}
+static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
 
 const int sums = 8;          // enough independent sums to hide the adder latency
 const int chunk = 2 * sums;  // masks whose gains are summed side by side
@@ -187,19 +184,39 @@ static int entries(lanes *e, int j, const int *h, int k) {
   return count;
 }
 
-// v = the gains of point j over the masks hi + c + i (i below chunk): the
-// prefixes in g continued over e.
+// v = the gains of point j over the masks c + i (i below chunk) of a block:
+// the prefixes in g continued over e.
 static void gains(lanes *v, int j, int c, const lanes *e, int count) {
   memcpy(v, &g[j][c], sizeof(lanes) * sums);
   for (int t = 0; t < count; t++)
     for (int i = 0; i < sums; i++) v[i] += e[t];
 }
 
-// The candidates of the block hi + s that add its high point j: one
-// branch-free sweep from the block without j, which is complete.
-static void across(int hi, int j, const int *h, int k) {
+// g for the k middle points in mid: over the low points of s, each gain one
+// addition from a smaller s, then over the middle points side by side. All
+// 1 << low entries are filled; with fewer low points the extra ones are unused.
+static void prefixes(int b, const int *mid, int k) {
+  for (int j = 1; j <= n; j++) g[j][0] = 0;
+  for (int s = 1; s < 1 << b; s++) {
+    for (int j = 1; j <= n; j++) g[j][s] = g[j][s - a[last(s)]] + d[j][last(s)];
+    size[s] = cal(s);
+  }
+  for (int j = 1; j <= n; j++) {
+    lanes e[20], v[sums];
+    int count = entries(e, j, mid, k);
+    for (int c = 0; c < 1 << low; c += chunk) {
+      gains(v, j, c, e, count);
+      memcpy(&g[j][c], v, sizeof v);
+    }
+  }
+}
+
+// The candidates of the block hi that add its high point j: one branch-free
+// sweep from the block without j, which is complete. tops lists the block's
+// t top points.
+static void across(int hi, int j, const int *tops, int t) {
   lanes e[20], v[sums], from[sums], to[sums];
-  int count = entries(e, j, h, k);
+  int count = entries(e, j, tops, t);
   for (int c = 0; c < 1 << low; c += chunk) {
     gains(v, j, c, e, count);
     memcpy(from, &f[hi - a[j] + c], sizeof from);
@@ -213,12 +230,13 @@ static void across(int hi, int j, const int *h, int k) {
 }
 
 // The candidates that add a low point, in increasing s so that each mask is
-// complete before a larger one takes candidates from it.
-static void inside(int hi, const int *h, int k, int b) {
+// complete before a larger one takes candidates from it. The block has k high
+// points.
+static void inside(int hi, int k, const int *tops, int t, int b) {
   double w[low + 1][1 << low];  // w[j][s]: the gain of j over hi + s
   for (int j = 1; j <= b; j++) {
     lanes e[20], v[sums];
-    int count = entries(e, j, h, k);
+    int count = entries(e, j, tops, t);
     for (int c = 0; c < 1 << low; c += chunk) {
       gains(v, j, c, e, count);
       memcpy(&w[j][c], v, sizeof v);
@@ -236,25 +254,26 @@ static void inside(int hi, const int *h, int k, int b) {
   }
 }
 
-// The block hi + s when only a few of its masks have at most m points: each
-// of those takes its candidates from every mask that lacks one of its points,
-// the gains side by side. A high point's gain also adds its own entry of d,
-// which is +0 and leaves every sum here (never -0) unchanged.
-static void sparse(int hi, const int *h, int k, int b) {
+// The block hi when only a few of its masks have at most m points: each of
+// those takes its candidates from every mask that lacks one of its points,
+// the gains side by side. A top point's gain also adds its own entry of d,
+// which is +0 and leaves every sum here (never -0) unchanged. high lists the
+// block's k high points.
+static void sparse(int hi, const int *high, int k, const int *tops, int t, int b) {
   for (int s = 0; s < 1 << b; s++) {
     if (k + size[s] > m) continue;
     int j[20], from[20], c = 0;
     double sum[20];
-    for (int t = 0; t < k; t++, c++) {
-      j[c] = h[t], from[c] = hi + s - a[h[t]];
-      sum[c] = g[h[t]][s];
+    for (int i = 0; i < k; i++, c++) {
+      j[c] = high[i], from[c] = hi + s - a[high[i]];
+      sum[c] = g[high[i]][s];
     }
     for (int in = s; in; in &= in - 1, c++) {
       j[c] = __builtin_ctz(unsigned(in)) + 1, from[c] = hi + s - a[j[c]];
       sum[c] = g[j[c]][s - a[j[c]]];
     }
-    for (int t = 0; t < k; t++)
-      for (int i = 0; i < c; i++) sum[i] += d[j[i]][h[t]];
+    for (int u = 0; u < t; u++)
+      for (int i = 0; i < c; i++) sum[i] += d[j[i]][tops[u]];
     double best = f[hi + s];
     for (int i = 0; i < c; i++) {
       double candidate = f[from[i]] + sum[i];
@@ -264,28 +283,41 @@ static void sparse(int hi, const int *h, int k, int b) {
   }
 }
 
-// Blocks of masks that share their high points, in increasing order: each
-// comes after every block it extends. Masks of m or more points are never
-// extended, so blocks of more than m high points are never needed, and
-// where at most two more points fit, only a few masks of a block are.
+// The points of mask among p..q, in ascending order, after the k in h.
+static int points(int mask, int p, int q, int *h, int k) {
+  for (; p <= q; p++)
+    if (mask & a[p]) h[k++] = p;
+  return k;
+}
+
+// Blocks in an order where each comes after every block it takes candidates
+// from (one point fewer: in the middle, an earlier pass; at the top, earlier
+// in the pass), and each writes only itself. Masks of more than m points are
+// never needed, so neither are blocks of more than m high points, and where
+// at most two more points fit, only a few masks of a block are.
 static void fill() {
   if (m < 2 || m > n) return;
   exactsums = exact();
   if (exactsums) return;
-  memset(f, 0, sizeof f[0] << n);
-  int b = std::min(n, low), h[20];
-  prefixes(b);
-  for (int hi = 0; hi < 1 << n; hi += 1 << b) {
-    int k = 0;
-    for (int p = b + 1; p <= n; p++)
-      if (hi & a[p]) h[k++] = p;
-    if (k > m) continue;
-    if (m - k <= 2) {
-      sparse(hi, h, k, b);
-      continue;
+  int b = std::min(n, low), t = std::min(n - b, upper), middle = n - b - t;
+  for (int mid = 0; mid < 1 << (b + middle); mid += 1 << b) {
+    int high[20], tops[20];
+    int kmid = points(mid, b + 1, b + middle, high, 0);
+    if (kmid > m) continue;
+    prefixes(b, high, kmid);
+    for (int top = 0; top < 1 << n; top += 1 << (b + middle)) {
+      int hi = mid + top, k = points(top, b + middle + 1, n, high, kmid);
+      if (k > m) continue;
+      int kt = k - kmid;
+      memcpy(tops, high + kmid, sizeof(int) * kt);
+      memset(&f[hi], 0, sizeof f[0] << b);
+      if (m - k <= 2) {
+        sparse(hi, high, k, tops, kt, b);
+        continue;
+      }
+      for (int i = 0; i < k; i++) across(hi, high[i], tops, kt);
+      inside(hi, k, tops, kt, b);
     }
-    for (int t = 0; t < k; t++) across(hi, h[t], h, k);
-    inside(hi, h, k, b);
   }
 }
 

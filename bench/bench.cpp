@@ -1,8 +1,9 @@
 // Times the solver against the plain algorithm, as whole processes on the
 // same fixed-seed instances, in pairs run back to back (in alternating order,
 // so that neither always runs on a warmer machine), and prints how many times
-// faster the solver is: the median of the per-pair ratios. Peak memory is the
-// largest resident set that either program reached on any run.
+// faster the solver is: the median of the per-pair ratios, against the
+// target for that kind of instance (below 1: how much slower it may be). Peak
+// memory is the largest resident set that each program reached on any run.
 //
 //   bench SOLVER REFERENCE READONLY [ROUNDS]
 #include <fcntl.h>
@@ -94,15 +95,15 @@ int main(int argc, char **argv) {
     int n, m;
     bool real;
     const char *against;  // the program it is compared with
-    const char *target;
+    double least;         // the speed-up that it must reach
   } cases[] = {
-      {"real, n = 20, m = 20", 20, 20, true, argv[2], "at least 15 times faster"},
-      {"real, n = 20, m = 10", 20, 10, true, argv[2], "at least 20 times faster"},
-      {"integer, n = 20, m = 10", 20, 10, false, argv[2], "at least 100 times faster"},
-      {"real, n = 12, m = 6", 12, 6, true, argv[3], "at most 2 times slower"},
+      {"real, n = 20, m = 20", 20, 20, true, argv[2], 15},
+      {"real, n = 20, m = 10", 20, 10, true, argv[2], 20},
+      {"integer, n = 20, m = 10", 20, 10, false, argv[2], 100},
+      {"real, n = 12, m = 6", 12, 6, true, argv[3], 0.5},
   };
-  printf("%-26s %12s %12s %9s %10s %10s   %s\n", "instances", "solver ms", "other ms",
-         "speed-up", "solver kB", "other kB", "target");
+  printf("%-24s %-10s %10s %10s %9s %7s %10s %10s\n", "instances", "against", "solver ms",
+         "other ms", "speed-up", "target", "solver kB", "other kB");
   for (const Case &c : cases) {
     std::vector<double> mine, theirs, ratio;
     long mine_kb = 0, theirs_kb = 0;
@@ -125,9 +126,11 @@ int main(int argc, char **argv) {
       }
       remove(input.c_str());
     }
-    printf("%-26s %12.3f %12.3f %8.1fx %10ld %10ld   %s (%s)\n", c.what,
-           1e3 * median(mine), 1e3 * median(theirs), median(ratio), mine_kb, theirs_kb,
-           c.target, c.against == argv[2] ? "reference" : "read and print only");
+    double speedup = median(ratio);
+    printf("%-24s %-10s %10.3f %10.3f %8.2fx %6.1fx %10ld %10ld  %s\n", c.what,
+           c.against == argv[2] ? "reference" : "read only", 1e3 * median(mine),
+           1e3 * median(theirs), speedup, c.least, mine_kb, theirs_kb,
+           speedup >= c.least ? "ok" : "MISSED");
   }
   return 0;
 }
