@@ -4,22 +4,22 @@
 //
 // The answer is defined by a dynamic programme over subsets, and rounding
 // makes its exact bits depend on the order of its additions: f[S], for the
-// subset S (bit p-1 for point p), is the largest candidate f[S-j] + gain,
-// over every point j of S, where the gain of j is its squared distances to
-// the points of S-j added in ascending point order. This program makes the
-// same additions, in the same order within each candidate, so every candidate
-// and every f[S] keeps its bits; what it changes is only how much it does:
-// - A gain's prefix over the low points of a subset is the same for every
-//   subset with those low points: g holds it, and each gain continues from it.
+// subset S (bit p-1 for point p), is the largest candidate f[S-j] + gain, over
+// every point j of S, where the gain of j is its squared distances to the
+// points of S-j added in ascending point order. This program makes the same
+// additions in the same order within each candidate, so every candidate and
+// every f[S] keeps its bits; it only makes fewer of them, and faster:
+// - A gain's prefix over the lower points of a subset is the same for every
+//   subset with those points, so it is summed once (g) and then continued.
 // - A maximum does not depend on the order of its candidates (a NaN never
-//   wins, and ties keep the same value), so subsets are taken in blocks that
-//   share their high points, each block after every block it extends, and a
-//   block's pushes into the next one form one branch-free sweep.
-// - Subsets of m or more points are never extended, and m < 2 or m > n has no
-//   candidate at all.
+//   wins, and ties keep the same value), so masks are taken in blocks that
+//   share their high points, each after every block it takes candidates
+//   from, and the candidates from one block come in one branch-free sweep.
+// - Subsets of more than m points are never needed, and m < 2 or m > n has
+//   no candidate at all.
 // - When every squared distance is a multiple of one power of two and their
 //   total is small enough, no addition rounds: every order gives the exact
-//   pair totals, and only the subsets of m points are visited.
+//   pair totals, f is not needed, and only the subsets of m points are seen.
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
