@@ -192,6 +192,17 @@ static void gains(lanes *v, int j, int c, const lanes *e, int count) {
     for (int i = 0; i < sums; i++) v[i] += e[t];
 }
 
+// w = the gains in g of point j continued over the k points of h (but j),
+// for every mask of a block; w may be g[j] itself.
+static void extend(double *w, int j, const int *h, int k) {
+  lanes e[20], v[sums];
+  int count = entries(e, j, h, k);
+  for (int c = 0; c < 1 << low; c += chunk) {
+    gains(v, j, c, e, count);
+    memcpy(&w[c], v, sizeof v);
+  }
+}
+
 // g for the k middle points in mid: over the low points of s, each gain one
 // addition from a smaller s, then over the middle points side by side. All
 // 1 << low entries are filled; with fewer low points the extra ones are unused.
@@ -201,14 +212,7 @@ static void prefixes(int b, const int *mid, int k) {
     for (int j = 1; j <= n; j++) g[j][s] = g[j][s - a[last(s)]] + d[j][last(s)];
     size[s] = cal(s);
   }
-  for (int j = 1; j <= n; j++) {
-    lanes e[20], v[sums];
-    int count = entries(e, j, mid, k);
-    for (int c = 0; c < 1 << low; c += chunk) {
-      gains(v, j, c, e, count);
-      memcpy(&g[j][c], v, sizeof v);
-    }
-  }
+  for (int j = 1; j <= n; j++) extend(g[j], j, mid, k);
 }
 
 // The candidates of the block hi that add its high point j: one branch-free
@@ -234,14 +238,7 @@ static void across(int hi, int j, const int *tops, int t) {
 // points.
 static void inside(int hi, int k, const int *tops, int t, int b) {
   double w[low + 1][1 << low];  // w[j][s]: the gain of j over hi + s
-  for (int j = 1; j <= b; j++) {
-    lanes e[20], v[sums];
-    int count = entries(e, j, tops, t);
-    for (int c = 0; c < 1 << low; c += chunk) {
-      gains(v, j, c, e, count);
-      memcpy(&w[j][c], v, sizeof v);
-    }
-  }
+  for (int j = 1; j <= b; j++) extend(w[j], j, tops, t);
   for (int s = 1; s < 1 << b; s++) {
     if (k + size[s] > m) continue;
     double best = f[hi + s];
