@@ -3,8 +3,8 @@
 // large instances are far above 2^24, where %.9lf shows every bit.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "harness.h"
 
