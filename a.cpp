@@ -168,7 +168,8 @@ typedef double lanes __attribute__((vector_size(16)));
 // low and middle points is shared by all its blocks.
 const int low = 5, upper = 4;  // low points, and at most this many top points
 double g[21][1 << low];        // g[j][s]: gain of j over s and the middle, without j
-int size[1 << low];            // size[s]: the number of points in s
+int bysize[1 << low];          // the masks of a block, fewest points first
+int upto[low + 2];             // upto[r]: how many of them have fewer than r points
 
 static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
 
@@ -203,6 +204,19 @@ static void extend(double *w, int j, const int *h, int k) {
   }
 }
 
+// bysize and upto for blocks of 1 << b masks. In that order each mask comes
+// after the masks it takes candidates from, and the masks of one size are
+// independent of each other.
+static void sizes(int b) {
+  int count = 0;
+  for (int r = 0; r <= b; r++) {
+    upto[r] = count;
+    for (int s = 0; s < 1 << b; s++)
+      if (cal(s) == r) bysize[count++] = s;
+  }
+  upto[b + 1] = count;
+}
+
 // g for the k middle points in mid: over the low points of s, each gain one
 // addition from a smaller s, then over the middle points side by side. All
 // 1 << low entries are filled; with fewer low points the extra ones are unused.
@@ -210,7 +224,6 @@ static void prefixes(int b, const int *mid, int k) {
   for (int j = 1; j <= n; j++) g[j][0] = 0;
   for (int s = 1; s < 1 << b; s++) {
     for (int j = 1; j <= n; j++) g[j][s] = g[j][s - a[last(s)]] + d[j][last(s)];
-    size[s] = cal(s);
   }
   for (int j = 1; j <= n; j++) extend(g[j], j, mid, k);
 }
@@ -233,14 +246,13 @@ static void across(int hi, int j, const int *tops, int t) {
   }
 }
 
-// The candidates that add a low point, in increasing s so that each mask is
-// complete before a larger one takes candidates from it. The block has k high
-// points.
+// The candidates that add a low point, for the masks of at most m points. The
+// block has k high points.
 static void inside(int hi, int k, const int *tops, int t, int b) {
   double w[low + 1][1 << low];  // w[j][s]: the gain of j over hi + s
   for (int j = 1; j <= b; j++) extend(w[j], j, tops, t);
-  for (int s = 1; s < 1 << b; s++) {
-    if (k + size[s] > m) continue;
+  for (int r = 1; r < upto[std::min(m - k, b) + 1]; r++) {
+    int s = bysize[r];
     double best = f[hi + s];
     for (int in = s; in; in &= in - 1) {
       int j = __builtin_ctz(unsigned(in)) + 1;
@@ -257,9 +269,8 @@ static void inside(int hi, int k, const int *tops, int t, int b) {
 // which is +0 and leaves every sum here (never -0) unchanged. high lists the
 // block's k high points.
 static void sparse(int hi, const int *high, int k, const int *tops, int t, int b) {
-  for (int s = 0; s < 1 << b; s++) {
-    if (k + size[s] > m) continue;
-    int j[20], from[20], c = 0;
+  for (int r = 0; r < upto[std::min(m - k, b) + 1]; r++) {
+    int s = bysize[r], j[20], from[20], c = 0;
     double sum[20];
     for (int i = 0; i < k; i++, c++) {
       j[c] = high[i], from[c] = hi + s - a[high[i]];
@@ -297,6 +308,7 @@ static void fill() {
   exactsums = exact();
   if (exactsums) return;
   int b = std::min(n, low), t = std::min(n - b, upper), middle = n - b - t;
+  sizes(b);
   for (int mid = 0; mid < 1 << (b + middle); mid += 1 << b) {
     int high[20], tops[20];
     int kmid = points(mid, b + 1, b + middle, high, 0);
