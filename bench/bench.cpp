@@ -2,8 +2,8 @@
 // same fixed-seed instances, in pairs run back to back (in alternating order,
 // so that neither always runs on a warmer machine), and prints how many times
 // faster the solver is: the median of the per-pair ratios, against the
-// target for that kind of instance (below 1: how much slower it may be). Peak
-// memory is the largest resident set that each program reached on any run.
+// target for that kind of instance (below 1: how much slower it may be), and
+// the median of each program's peak resident set.
 //
 //   bench SOLVER REFERENCE READONLY [ROUNDS]
 #include <fcntl.h>
@@ -105,8 +105,7 @@ int main(int argc, char **argv) {
   printf("%-24s %-10s %10s %10s %9s %7s %10s %10s\n", "instances", "against", "solver ms",
          "other ms", "speed-up", "target", "solver kB", "other kB");
   for (const Case &c : cases) {
-    std::vector<double> mine, theirs, ratio;
-    long mine_kb = 0, theirs_kb = 0;
+    std::vector<double> mine, theirs, ratio, mine_kb, theirs_kb;
     for (unsigned seed = 1; seed <= 3; seed++) {
       std::string input = instance(c.n, c.m, c.real, seed);
       for (int r = 0; r < rounds; r++) {
@@ -121,15 +120,15 @@ int main(int argc, char **argv) {
         mine.push_back(a.seconds);
         theirs.push_back(b.seconds);
         ratio.push_back(b.seconds / a.seconds);
-        mine_kb = std::max(mine_kb, a.rss_kb);
-        theirs_kb = std::max(theirs_kb, b.rss_kb);
+        mine_kb.push_back(double(a.rss_kb));
+        theirs_kb.push_back(double(b.rss_kb));
       }
       remove(input.c_str());
     }
     double speedup = median(ratio);
-    printf("%-24s %-10s %10.3f %10.3f %8.2fx %6.1fx %10ld %10ld  %s\n", c.what,
+    printf("%-24s %-10s %10.3f %10.3f %8.2fx %6.1fx %10.0f %10.0f  %s\n", c.what,
            c.against == argv[2] ? "reference" : "read only", 1e3 * median(mine),
-           1e3 * median(theirs), speedup, c.least, mine_kb, theirs_kb,
+           1e3 * median(theirs), speedup, c.least, median(mine_kb), median(theirs_kb),
            speedup >= c.least ? "ok" : "MISSED");
   }
   return 0;
