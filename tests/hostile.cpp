@@ -77,7 +77,8 @@ TEST(Hostile, TokensReadAsBefore) {
 // error, status 1), never a sanitizer's report that happens to look like it.
 TEST(Hostile, CorpusEndsCleanly) {
   int files = 0;
-  for (const char *dir : {FUZZ_CORPUS, FUZZ_REGRESSIONS}) {
+  for (const char *folder : {"corpus", "found", "regressions"}) {
+    std::filesystem::path dir = std::filesystem::path(FUZZ) / folder;
     if (!std::filesystem::exists(dir)) continue;
     for (const auto &entry : std::filesystem::directory_iterator(dir)) {
       std::ifstream in(entry.path(), std::ios::binary);
