@@ -89,7 +89,7 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: bench SOLVER REFERENCE READONLY [ROUNDS]\n");
     return 2;
   }
-  int rounds = argc > 4 ? atoi(argv[4]) : 5;
+  int rounds = argc > 4 ? atoi(argv[4]) : 7;
   struct Case {
     const char *what;
     int n, m;
