@@ -22,6 +22,7 @@
 //   pair totals, f is not needed, and only the subsets of m points are seen.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cstdio>
@@ -40,22 +41,30 @@ int cal(int v) {
   return count;
 }
 
+// A read or write that failed for a reason other than the end of the input
+// or a token that is not a number. No answer comes from part of an instance,
+// and the status tells such a failure from a refused instance.
+[[noreturn]] static void fail(const char *what) {
+  fprintf(stderr, "a: cannot %s: %s\n", what, strerror(errno));
+  exit(2);
+}
+
 // Reads a decimal integer the way "%d" does: skips white space, takes one
 // sign and the digits after it, and leaves the first other character unread
 // (a sign without digits is consumed). Unlike "%d" it never wraps: a value
 // outside the int range sets 'big'. 'text' keeps the token without leading
 // zeros, cut short with "..." if it is long, for messages. Returns false, storing
-// nothing, when there is no digit.
+// nothing, when there is no digit. The caller holds the lock of stdin.
 static bool readint(int &v, bool &big, char (&text)[32]) {
   const size_t keep = sizeof text - 4;
   size_t len = 0;
   int c;
-  while (isspace(c = getchar())) {
+  while (isspace(c = getc_unlocked(stdin))) {
   }
   bool neg = c == '-';
   if (c == '-' || c == '+') {
     text[len++] = char(c);
-    c = getchar();
+    c = getc_unlocked(stdin);
   }
   if (!isdigit(c)) {
     ungetc(c, stdin);
@@ -63,7 +72,7 @@ static bool readint(int &v, bool &big, char (&text)[32]) {
   }
   long long value = 0;  // stops growing far outside the int range
   size_t start = len;
-  for (; isdigit(c); c = getchar()) {
+  for (; isdigit(c); c = getc_unlocked(stdin)) {
     if (value < 1000000000000) value = value * 10 + (c - '0');
     if (len == start + 1 && text[start] == '0') len = start;  // leading zero
     if (len < keep) text[len] = char(c);
@@ -77,23 +86,41 @@ static bool readint(int &v, bool &big, char (&text)[32]) {
   return true;
 }
 
+// readint under one lock for all its bytes, as scanf takes them: a lock per
+// byte makes a long run of white space several times slower. A failed getc
+// sets the error flag, and errno says why.
+static bool readlocked(int &v, bool &big, char (&text)[32]) {
+  flockfile(stdin);
+  bool got = readint(v, big, text);
+  funlockfile(stdin);
+  if (ferror(stdin)) fail("read standard input");
+  return got;
+}
+
 // Phase 2, as one "%d%d" read: a failed n leaves m unread. An n outside the
 // tables is refused; an m outside the int range can never be a subset size,
 // so it becomes -1, which selects nothing.
 static void readcounts() {
   char text[32];
   bool big;
-  if (!readint(n, big, text)) return;
+  if (!readlocked(n, big, text)) return;
   if (big || n < 0 || n > 20) {
     fprintf(stderr, "a: n must be between 0 and 20, read %s\n", text);
     exit(1);
   }
-  if (readint(m, big, text) && big) m = -1;
+  if (readlocked(m, big, text) && big) m = -1;
 }
 
+// scanf returns EOF at the end of the input, on a read error and when a long
+// token does not fit in memory (errno ENOMEM, neither flag set). A read error
+// inside a token still converts what came before it, and later reads go on
+// after the lost bytes, so the error flag is checked after every read.
 static void readpoints() {
   for (int p = 1; p <= n; p++)
-    for (int c = 0; c < 3; c++) scanf("%lf", &x[p][c]);
+    for (int c = 0; c < 3; c++) {
+      int got = scanf("%lf", &x[p][c]);
+      if (ferror(stdin) || (got == EOF && !feof(stdin))) fail("read standard input");
+    }
 }
 
 // f is cleared by the fill, block by block as it reaches them: blocks it
@@ -360,6 +387,14 @@ static void pick() {
   }
 }
 
+// A failed write shows in printf's result, or only when stdout is flushed or
+// closed. Under SIGPIPE's default action a reader that has gone ends the
+// process first, as it does any filter.
+static void print() {
+  if (printf("%.9lf\n", ans) < 0 || fflush(stdout) == EOF || fclose(stdout) == EOF)
+    fail("write standard output");
+}
+
 int main() {
   for (int p = 1; p <= 20; p++) a[p] = 1 << (p - 1);
   readcounts();
@@ -368,6 +403,6 @@ int main() {
   build();
   fill();
   pick();
-  printf("%.9lf\n", ans);
+  print();
   return 0;
 }
