@@ -196,6 +196,27 @@ TEST(Differential, InfiniteAmongFinite) {
   allsame(all);
 }
 
+// Every point but one on an infinite plane, x = inf say, so that they are
+// all NaN apart: only the subsets that hold the one point off it have a
+// total, inf. That point is finite or on the opposite plane, where its
+// distance to itself, never computed, would be NaN too; it takes each place
+// in the input in turn.
+TEST(Differential, OnePointOffAnInfinitePlane) {
+  Rng r(33);
+  std::vector<Instance> all;
+  for (int n = 3; n <= 10; n++)
+    for (int m = 2; m <= 4; m++)
+      for (int off = 0; off < n; off++) {
+        Instance in = random(r, n, m, real);
+        int c = int(r(0, 2));
+        bool neg = r(0, 1);
+        for (int p = 0; p < n; p++) in.coords[3 * size_t(p) + c] = neg ? "-inf" : "inf";
+        in.coords[3 * size_t(off) + c] = r(0, 1) ? (neg ? "inf" : "-inf") : "1";
+        all.push_back(in);
+      }
+  allsame(all);
+}
+
 TEST(Differential, InfiniteAmongFiniteLarge) {
   Rng r(32);
   std::vector<Instance> all;
