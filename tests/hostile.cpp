@@ -132,6 +132,31 @@ TEST(Hostile, CountsReadAsByScanf) {
   }
 }
 
+// A refused n is named in the message as it was written, less its leading
+// zeros, and cut short after 28 characters.
+TEST(Hostile, RefusalNamesTheCount) {
+  struct Refusal {
+    const char *token, *shown;
+  } refusals[] = {
+      {"21", "21"},
+      {"0021", "21"},
+      {"+0021", "+21"},
+      {"-00021", "-21"},
+      {"1234567890123456789012345678", "1234567890123456789012345678"},
+      {"00001234567890123456789012345678", "1234567890123456789012345678"},
+      {"12345678901234567890123456789", "1234567890123456789012345678..."},
+      {"-123456789012345678901234567", "-123456789012345678901234567"},
+      {"-1234567890123456789012345678", "-123456789012345678901234567..."},
+  };
+  for (const Refusal &r : refusals) {
+    Outcome o = run(SOLVER, std::string(r.token) + " 2\n0 0 0\n1 1 1\n");
+    EXPECT_EQ(o.err,
+              std::string("a: n must be between 0 and 20, read ") + r.shown + "\n");
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.status, 1);
+  }
+}
+
 // Whether "%d%d" reads a count n in range and an m (if any) in the int
 // range: only then is the reference's answer the one to give. A missing
 // count reads as 0.
