@@ -161,51 +161,99 @@ TEST(Failures, MemoryRunsOutInsideARead) {
   fails(launch(huge), "read standard input", ENOMEM);
 }
 
-// An n = 20 instance of about 60 KB, so that standard input takes several
-// reads; strace turns the second read of descriptor 0 into EIO. The read
-// before it ends inside the points, so a partial instance is all there is.
-TEST(Failures, ReadErrorPartWay) {
-  Scratch probe;
-  if (system(("strace -o " + probe.path + " true 2>/dev/null").c_str()) != 0)
-    GTEST_SKIP() << "strace is missing or cannot trace here (Debian: apt-get install "
-                    "strace): the read error part-way is not produced";
-  std::string input = "20 20\n";
-  Rng r(7);
-  for (int i = 0; i < 60; i++)
-    input += std::string(960, '0') + micros(r(-1000000000, 1000000000)) + " ";
-  Outcome whole = launch(Streams{input});
-  ASSERT_EQ(whole.out, run(REFERENCE, input).out);
+bool traceable() { return system("strace -o /dev/null true 2>/dev/null") == 0; }
 
-  // Which read is the second of descriptor 0 depends on what runs before
-  // main (the loader, a sanitizer's runtime), so count them in one run.
-  // LeakSanitizer cannot work under ptrace, and would turn status 2 into 1.
+// strace, logging every read of the solver to 'log'. LeakSanitizer cannot
+// work under ptrace, and would turn status 2 into 1.
+std::vector<std::string> tracing(const std::string &log) {
+  return {"strace", "-E", "ASAN_OPTIONS=detect_leaks=0", "-o", log, "-e", "trace=read"};
+}
+
+// Which read of the whole process is the second of descriptor 0 on 'input',
+// or 0 if there is none: it depends on what runs before main (the loader, a
+// sanitizer's runtime), so the reads are counted in a traced run, whose
+// outcome goes to 'o'.
+int secondread(const std::string &input, Outcome &o) {
+  Scratch log;
   Streams traced{input};
-  const std::vector<std::string> strace = {
-      "strace", "-E",        "ASAN_OPTIONS=detect_leaks=0", "-o", probe.path,
-      "-e",     "trace=read"};
-  traced.wrapper = strace;
-  ASSERT_EQ(launch(traced).out, whole.out);
-  std::istringstream lines(probe.contents());
+  traced.wrapper = tracing(log.path);
+  o = launch(traced);
+  std::istringstream lines(log.contents());
   int reads = 0, ofzero = 0;
   for (std::string line; std::getline(lines, line) && ofzero < 2;)
     if (line.rfind("read(", 0) == 0) {
       reads++;
       if (line.rfind("read(0,", 0) == 0) ofzero++;
     }
-  ASSERT_EQ(ofzero, 2) << probe.contents();
+  return ofzero == 2 ? reads : 0;
+}
 
-  Streams faulty{input};
-  faulty.wrapper = strace;
-  faulty.wrapper.insert(faulty.wrapper.end(),
-                        {"-e", "inject=read:error=EIO:when=" + std::to_string(reads)});
-  Outcome o = launch(faulty);
-  std::string trace = probe.contents();
+// The solver on 'input' with read number 'when' of the process turned into
+// EIO, if it comes; strace's log goes to 'trace'.
+Outcome faulty(const std::string &input, int when, std::string &trace) {
+  Scratch log;
+  Streams s{input};
+  s.wrapper = tracing(log.path);
+  s.wrapper.insert(s.wrapper.end(),
+                   {"-e", "inject=read:error=EIO:when=" + std::to_string(when)});
+  Outcome o = launch(s);
+  trace = log.contents();
+  return o;
+}
+
+// An n = 20 instance of about 60 KB, so that standard input takes several
+// reads.
+std::string longinput() {
+  std::string input = "20 20\n";
+  Rng r(7);
+  for (int i = 0; i < 60; i++)
+    input += std::string(960, '0') + micros(r(-1000000000, 1000000000)) + " ";
+  return input;
+}
+
+const char *noStrace =
+    "strace is missing or cannot trace here (Debian: apt-get install strace): "
+    "no read error is produced";
+
+// The second read of the long instance fails. The read before it ends inside
+// the points, so a partial instance is all there is.
+TEST(Failures, ReadErrorPartWay) {
+  if (!traceable()) GTEST_SKIP() << noStrace;
+  std::string input = longinput();
+  Outcome whole = launch(Streams{input}), traced;
+  ASSERT_EQ(whole.out, run(REFERENCE, input).out);
+  int when = secondread(input, traced);
+  ASSERT_EQ(traced.out, whole.out);
+  ASSERT_GT(when, 0) << "standard input was read in one go";
+  std::string trace;
+  Outcome o = faulty(input, when, trace);
   size_t injected = trace.find(" = -1 EIO (Input/output error) (INJECTED)");
   ASSERT_NE(injected, std::string::npos) << trace;
   ASSERT_EQ(trace.rfind("read(0, ", injected), trace.rfind('\n', injected) + 1)
       << "the error hit another descriptor:\n"
       << trace;
   fails(o, "read standard input", EIO);
+}
+
+// A count that is not a number ends the reading, as it ends "%d%d" and the
+// reads after it: a failed n leaves m unread, a failed m leaves the points
+// unread. Nothing beyond it is read, so a read error further on is never met;
+// each input is long enough to need a second read, which fails.
+TEST(Failures, NothingReadPastABadCount) {
+  if (!traceable()) GTEST_SKIP() << noStrace;
+  Outcome traced;
+  int when = secondread(longinput(), traced);
+  ASSERT_GT(when, 0) << "standard input was read in one go";
+  std::string points = longinput().substr(6), spaces(60000, ' ');
+  for (const std::string &input :
+       {"20 x" + points, "20 -x" + points, "-" + spaces + "5" + points}) {
+    std::string trace;
+    Outcome o = faulty(input, when, trace);
+    EXPECT_EQ(trace.find("(INJECTED)"), std::string::npos) << input.substr(0, 8);
+    EXPECT_EQ(o.out, run(REFERENCE, input).out) << input.substr(0, 8);
+    EXPECT_EQ(o.err, "") << input.substr(0, 8);
+    EXPECT_EQ(o.status, 0) << input.substr(0, 8);
+  }
 }
 
 // The end of the input and tokens that are not numbers still give an
