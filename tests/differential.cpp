@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -214,6 +215,30 @@ TEST(Differential, OnePointOffAnInfinitePlane) {
         in.coords[3 * size_t(off) + c] = r(0, 1) ? (neg ? "inf" : "-inf") : "1";
         all.push_back(in);
       }
+  allsame(all);
+}
+
+// Every point NaN but two: each subset of three or more points has a NaN
+// pair in every candidate and keeps the total 0, while the two finite points
+// alone have a total. With m above 2 the answer is 0, so a subset of fewer
+// than m points that slips into the answer shows. The two are the first and
+// the last point, the last two, or any two.
+TEST(Differential, AllButTwoPointsNaN) {
+  Rng r(35);
+  std::vector<Instance> all;
+  for (int n = 3; n <= 9; n++)
+    for (int m = 2; m <= n; m++) {
+      int any = int(r(0, n - 2));
+      for (std::pair<int, int> two :
+           {std::make_pair(0, n - 1), std::make_pair(n - 2, n - 1),
+            std::make_pair(any, int(r(any + 1, n - 1)))}) {
+        Instance in{n, m, std::vector<std::string>(3 * size_t(n), "nan")};
+        for (int p : {two.first, two.second})
+          for (int c = 0; c < 3; c++)
+            in.coords[3 * size_t(p) + c] = micros(r(-1000000000, 1000000000));
+        all.push_back(in);
+      }
+    }
   allsame(all);
 }
 
