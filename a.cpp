@@ -20,6 +20,8 @@
 // - When every squared distance is a multiple of one power of two and their
 //   total is small enough, no addition rounds: every order gives the exact
 //   pair totals, f is not needed, and only the subsets of m points are seen.
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -30,7 +32,8 @@
 #include <cstring>
 
 int n, m, a[21];
-double x[21][3], d[21][21], f[1050000], ans;
+double x[21][3], d[21][21], ans;
+alignas(1 << 21) double f[1050000];  // on 2 MB pages, see hugepages()
 
 double sqr(double v) { return v * v; }
 
@@ -187,172 +190,184 @@ bool exactsums;  // set by the fill: the exact path, which leaves f unused
 // two at a time.
 typedef double lanes __attribute__((vector_size(16)));
 
-// Points are split in three ranges. The low points 1..b vary inside a block
-// of 1 << b masks. The top points (the last few) vary from block to block in
-// the inner loop, and the middle points in the outer loop: within a pass of
-// the inner loop the middle points are fixed, so every gain's prefix over the
-// low and middle points is shared by all its blocks.
-const int low = 5, upper = 4;  // low points, and at most this many top points
-double g[21][1 << low];        // g[j][s]: gain of j over s and the middle, without j
-int bysize[1 << low];          // the masks of a block, fewest points first
-int upto[low + 2];             // upto[r]: how many of them have fewer than r points
+// The maximum that defines f, for one total or two: a NaN candidate never
+// wins, and a tie keeps the stored total, which is the same value because no
+// sum is ever -0.
+template <class T>
+static T larger(T candidate, T stored) {
+  return candidate > stored ? candidate : stored;
+}
 
-static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
+static lanes load(const double *p) {
+  lanes v;
+  memcpy(&v, p, sizeof v);
+  return v;
+}
 
-const int sums = 8;          // enough independent sums to hide the adder latency
-const int chunk = 2 * sums;  // masks whose gains are summed side by side
+static void store(double *p, lanes v) { memcpy(p, &v, sizeof v); }
 
-// e = the entries of d from point j to the points of h other than j, in
-// order, each in both lanes; returns how many.
-static int entries(lanes *e, int j, const int *h, int k) {
+const int low = 5;                 // points 1..low vary inside a block
+const int pairs = 1 << (low - 1);  // a block as lanes: masks 2i and 2i + 1
+static_assert(low >= 1 && low <= 8, "a block holds 2..256 masks");
+static_assert(FLT_EVAL_METHOD == 0, "every sum is rounded as a double");
+
+// The pairs of a block in order of size, the one of rank u being pair[u]:
+// then the pairs with at most c points are the first upto[c], and every pair
+// comes after those it takes candidates from.
+struct Ranks {
+  int pair[pairs], rank[pairs], upto[low];
+};
+constexpr Ranks ranks = [] {
+  Ranks r{};
   int count = 0;
-  for (int t = 0; t < k; t++)
-    if (h[t] != j) e[count++] = lanes{d[j][h[t]], d[j][h[t]]};
+  for (int c = 0; c < low; c++) {
+    for (int i = 0; i < pairs; i++) {
+      int size = 0;
+      for (int s = i; s; s &= s - 1) size++;
+      if (size == c) r.rank[i] = count, r.pair[count++] = i;
+    }
+    r.upto[c] = count;
+  }
+  return r;
+}();
+
+// gain[k][j][u]: for the block at depth k on the path, the sums of d from
+// point j over the masks of the pair of rank u and the block's high points
+// but j.
+lanes gain[21][21][pairs];
+int points[21];  // points[k]: the high point added at depth k + 1
+
+// 2 MB pages for the part of f that the instance fills, before its first
+// touch: each 4 kB page costs a fault, and 2,048 of them cost more than the
+// fill. Only where a whole 2 MB page is used: a partly used one would be
+// cleared in full. A hint, so a kernel without it changes nothing.
+static void hugepages() {
+  const size_t page = 1 << 21, used = sizeof f[0] << n;
+  if (used >= page) madvise(f, used / page * page, MADV_HUGEPAGE);
+}
+
+// The sources of the block r, ahead of its turn: some were written long
+// before.
+static void prefetch(int r) {
+  int mask = 0;
+  for (int rest = r; rest; rest &= rest - 1) mask += a[n - __builtin_ctz(unsigned(rest))];
+  for (int rest = r; rest; rest &= rest - 1) {
+    const char *src = (const char *)&f[mask - a[n - __builtin_ctz(unsigned(rest))]];
+    for (size_t line = 0; line < sizeof f[0] << low; line += 64)
+      __builtin_prefetch(src + line);
+  }
+}
+
+static int ones(int v) {
+  int count = 0;
+  for (; v; v &= v - 1) count++;
   return count;
 }
 
-// v = the gains of point j over the masks c + i (i below chunk) of a block:
-// the prefixes in g continued over e.
-static void gains(lanes *v, int j, int c, const lanes *e, int count) {
-  memcpy(v, &g[j][c], sizeof(lanes) * sums);
-  for (int t = 0; t < count; t++)
-    for (int i = 0; i < sums; i++) v[i] += e[t];
-}
+static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
 
-// w = the gains in g of point j continued over the k points of h (but j),
-// for every mask of a block; w may be g[j] itself.
-static void extend(double *w, int j, const int *h, int k) {
-  lanes e[20], v[sums];
-  int count = entries(e, j, h, k);
-  for (int c = 0; c < 1 << low; c += chunk) {
-    gains(v, j, c, e, count);
-    memcpy(&w[c], v, sizeof v);
-  }
-}
-
-// bysize and upto for blocks of 1 << b masks. In that order each mask comes
-// after the masks it takes candidates from, and the masks of one size are
-// independent of each other.
-static void sizes(int b) {
-  int count = 0;
-  for (int r = 0; r <= b; r++) {
-    upto[r] = count;
-    for (int s = 0; s < 1 << b; s++)
-      if (cal(s) == r) bysize[count++] = s;
-  }
-  upto[b + 1] = count;
-}
-
-// g for the k middle points in mid: over the low points of s, each gain one
-// addition from a smaller s, then over the middle points side by side. All
-// 1 << low entries are filled; with fewer low points the extra ones are unused.
-static void prefixes(int b, const int *mid, int k) {
-  for (int j = 1; j <= n; j++) g[j][0] = 0;
-  for (int s = 1; s < 1 << b; s++) {
-    for (int j = 1; j <= n; j++) g[j][s] = g[j][s - a[last(s)]] + d[j][last(s)];
-  }
-  for (int j = 1; j <= n; j++) extend(g[j], j, mid, k);
-}
-
-// The candidates of the block hi that add its high point j: one branch-free
-// sweep from the block without j, which is complete. tops lists the block's
-// t top points.
-static void across(int hi, int j, const int *tops, int t) {
-  lanes e[20], v[sums], from[sums], to[sums];
-  int count = entries(e, j, tops, t);
-  for (int c = 0; c < 1 << low; c += chunk) {
-    gains(v, j, c, e, count);
-    memcpy(from, &f[hi - a[j] + c], sizeof from);
-    memcpy(to, &f[hi + c], sizeof to);
-    for (int i = 0; i < sums; i++) {
-      lanes candidate = from[i] + v[i];
-      to[i] = candidate > to[i] ? candidate : to[i];
+// Depth 0: the sums over the low points alone, one addition each.
+static void lowgains() {
+  for (int j = 1; j <= n; j++) {
+    double sum[1 << low] = {};
+    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[last(s)]] + d[j][last(s)];
+    for (int u = 0; u < pairs; u++) {
+      int i = ranks.pair[u];
+      gain[0][j][u] = lanes{sum[2 * i], sum[2 * i + 1]};
     }
-    memcpy(&f[hi + c], to, sizeof to);
   }
 }
 
-// The candidates that add a low point, for the masks of at most m points. The
-// block has k high points.
-static void inside(int hi, int k, const int *tops, int t, int b) {
-  double w[low + 1][1 << low];  // w[j][s]: the gain of j over hi + s
-  for (int j = 1; j <= b; j++) extend(w[j], j, tops, t);
-  for (int r = 1; r < upto[std::min(m - k, b) + 1]; r++) {
-    int s = bysize[r];
-    double best = f[hi + s];
-    for (int in = s; in; in &= in - 1) {
-      int j = __builtin_ctz(unsigned(in)) + 1;
-      double candidate = f[hi + s - a[j]] + w[j][s - a[j]];
-      best = candidate > best ? candidate : best;
+// The candidates of the pair of rank u that add a low point, and then of
+// the following ones, each written out with its sources.
+template <int u>
+static void inside(double *block, const lanes (*g)[pairs], int used) {
+  if constexpr (u < pairs) {
+    if (u == used) return;
+    constexpr int i = ranks.pair[u];
+    lanes best = load(block + 2 * i);
+    for (int rest = i; rest; rest &= rest - 1) {
+      int from = i - (rest & -rest);
+      best = larger(
+          load(block + 2 * from) + g[__builtin_ctz(unsigned(rest)) + 2][ranks.rank[from]],
+          best);
     }
-    f[hi + s] = best;
+    lanes one = best + g[1][u];  // point 1 takes lane 0 into lane 1
+    best[1] = larger(one[0], best[1]);
+    store(block + 2 * i, best);
+    inside<u + 1>(block, g, used);
   }
 }
 
-// The block hi when only a few of its masks have at most m points: each of
-// those takes its candidates from every mask that lacks one of its points,
-// the gains side by side. A top point's gain also adds its own entry of d,
-// which is +0 and leaves every sum here (never -0) unchanged. high lists the
-// block's k high points.
-static void sparse(int hi, const int *high, int k, const int *tops, int t, int b) {
-  for (int r = 0; r < upto[std::min(m - k, b) + 1]; r++) {
-    int s = bysize[r], j[20], from[20], c = 0;
-    double sum[20];
-    for (int i = 0; i < k; i++, c++) {
-      j[c] = high[i], from[c] = hi + s - a[high[i]];
-      sum[c] = g[high[i]][s];
+template <int used>
+static void step(lanes *to, const lanes *from, double entry) {
+  lanes e = {entry, entry};
+  for (int u = 0; u < used; u++) to[u] = from[u] + e;
+}
+
+// The block of high points 'mask' at depth k, whose largest point 'top' was
+// added last, for its masks of at most c low points.
+template <int c>
+static void visit(int mask, int k, int top) {
+  const int used = ranks.upto[c];
+  const lanes(*from)[pairs] = gain[k - 1];
+  lanes(*to)[pairs] = gain[k];
+  double *block = &f[mask];
+  lanes best[used] = {};
+  for (int h = 0; h < k; h++) {
+    int j = points[h];
+    lanes e = {d[j][top], d[j][top]};
+    const double *src = f + (mask - a[j]);
+    for (int u = 0; u < used; u++) {
+      to[j][u] = from[j][u] + e;
+      best[u] = larger(load(src + 2 * ranks.pair[u]) + to[j][u], best[u]);
     }
-    for (int in = s; in; in &= in - 1, c++) {
-      j[c] = __builtin_ctz(unsigned(in)) + 1, from[c] = hi + s - a[j[c]];
-      sum[c] = g[j[c]][s - a[j[c]]];
-    }
-    for (int u = 0; u < t; u++)
-      for (int i = 0; i < c; i++) sum[i] += d[j[i]][tops[u]];
-    double best = f[hi + s];
-    for (int i = 0; i < c; i++) {
-      double candidate = f[from[i]] + sum[i];
-      best = candidate > best ? candidate : best;
-    }
-    f[hi + s] = best;
+  }
+  for (int u = 0; u < used; u++) store(block + 2 * ranks.pair[u], best[u]);
+  if (k < m) {
+    for (int j = 1; j <= low; j++) step<used>(to[j], from[j], d[j][top]);
+    for (int j = top + 1; j <= n; j++) step<used>(to[j], from[j], d[j][top]);
+    inside<0>(block, to, used);
   }
 }
 
-// The points of mask among p..q, in ascending order, after the k in h.
-static int points(int mask, int p, int q, int *h, int k) {
-  for (; p <= q; p++)
-    if (mask & a[p]) h[k++] = p;
-  return k;
-}
-
-// Blocks in an order where each comes after every block it takes candidates
-// from (one point fewer: in the middle, an earlier pass; at the top, earlier
-// in the pass), and each writes only itself. Masks of more than m points are
-// never needed, so neither are blocks of more than m high points, and where
-// at most two more points fit, only a few masks of a block are.
 static void fill() {
   if (m < 2 || m > n) return;
   exactsums = exact();
   if (exactsums) return;
-  int b = std::min(n, low), t = std::min(n - b, upper), middle = n - b - t;
-  sizes(b);
-  for (int mid = 0; mid < 1 << (b + middle); mid += 1 << b) {
-    int high[20], tops[20];
-    int kmid = points(mid, b + 1, b + middle, high, 0);
-    if (kmid > m) continue;
-    prefixes(b, high, kmid);
-    for (int top = 0; top < 1 << n; top += 1 << (b + middle)) {
-      int hi = mid + top, k = points(top, b + middle + 1, n, high, kmid);
-      if (k > m) continue;
-      int kt = k - kmid;
-      memcpy(tops, high + kmid, sizeof(int) * kt);
-      memset(&f[hi], 0, sizeof f[0] << b);
-      if (m - k <= 2) {
-        sparse(hi, high, k, tops, kt, b);
-        continue;
-      }
-      for (int i = 0; i < k; i++) across(hi, high[i], tops, kt);
-      inside(hi, k, tops, kt, b);
+  hugepages();
+  lowgains();
+  int highs = std::max(n - low, 0);
+  int path[21] = {};
+  inside<0>(f, gain[0], ranks.upto[std::min(m, low - 1)]);
+  for (int r = 1; r < 1 << highs;) {
+    int k = ones(r);
+    if (k > m) {
+      r += r & -r;
+      continue;
     }
+    int top = n - __builtin_ctz(unsigned(r));
+    path[k] = path[k - 1] + a[top];
+    points[k - 1] = top;
+    prefetch(r + 1);
+    switch (std::min(m - k, low - 1)) {
+      case 0:
+        visit<0>(path[k], k, top);
+        break;
+      case 1:
+        visit<1>(path[k], k, top);
+        break;
+      case 2:
+        visit<2>(path[k], k, top);
+        break;
+      case 3:
+        visit<3>(path[k], k, top);
+        break;
+      default:
+        visit<4>(path[k], k, top);
+        break;
+    }
+    r++;
   }
 }
 
