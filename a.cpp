@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -206,6 +207,13 @@ static lanes load(const double *p) {
 
 static void store(double *p, lanes v) { memcpy(p, &v, sizeof v); }
 
+// A pair of masks of f, which starts on a 16-byte boundary like every pair.
+static lanes pair(const double *p) {
+  lanes v;
+  memcpy(&v, __builtin_assume_aligned(p, sizeof v), sizeof v);
+  return v;
+}
+
 const int low = 5;                 // points 1..low vary inside a block
 const int pairs = 1 << (low - 1);  // a block as lanes: masks 2i and 2i + 1
 static_assert(low >= 1 && low <= 8, "a block holds 2..256 masks");
@@ -256,6 +264,8 @@ static void prefetch(int r) {
     for (size_t line = 0; line < sizeof f[0] << low; line += 64)
       __builtin_prefetch(src + line);
   }
+  for (size_t line = 0; line < sizeof f[0] << low; line += 64)
+    __builtin_prefetch((const char *)&f[mask] + line, 1);
 }
 
 static int ones(int v) {
@@ -285,11 +295,11 @@ static void inside(double *block, const lanes (*g)[pairs], int used) {
   if constexpr (u < pairs) {
     if (u == used) return;
     constexpr int i = ranks.pair[u];
-    lanes best = load(block + 2 * i);
+    lanes best = pair(block + 2 * i);
     for (int rest = i; rest; rest &= rest - 1) {
       int from = i - (rest & -rest);
       best = larger(
-          load(block + 2 * from) + g[__builtin_ctz(unsigned(rest)) + 2][ranks.rank[from]],
+          pair(block + 2 * from) + g[__builtin_ctz(unsigned(rest)) + 2][ranks.rank[from]],
           best);
     }
     lanes one = best + g[1][u];  // point 1 takes lane 0 into lane 1
@@ -302,12 +312,13 @@ static void inside(double *block, const lanes (*g)[pairs], int used) {
 template <int used>
 static void step(lanes *to, const lanes *from, double entry) {
   lanes e = {entry, entry};
+#pragma GCC unroll 16
   for (int u = 0; u < used; u++) to[u] = from[u] + e;
 }
 
 // The block of high points 'mask' at depth k, whose largest point 'top' was
 // added last, for its masks of at most c low points.
-template <int c>
+template <int c, bool leaf>
 static void visit(int mask, int k, int top) {
   const int used = ranks.upto[c];
   const lanes(*from)[pairs] = gain[k - 1];
@@ -318,17 +329,31 @@ static void visit(int mask, int k, int top) {
     int j = points[h];
     lanes e = {d[j][top], d[j][top]};
     const double *src = f + (mask - a[j]);
+    __asm__("" : "+r"(src));
+#pragma GCC unroll 16
     for (int u = 0; u < used; u++) {
-      to[j][u] = from[j][u] + e;
-      best[u] = larger(load(src + 2 * ranks.pair[u]) + to[j][u], best[u]);
+      lanes g = from[j][u] + e;
+      if (!leaf) to[j][u] = g;
+      best[u] = larger(pair(src + 2 * ranks.pair[u]) + g, best[u]);
     }
   }
+#pragma GCC unroll 16
   for (int u = 0; u < used; u++) store(block + 2 * ranks.pair[u], best[u]);
   if (k < m) {
     for (int j = 1; j <= low; j++) step<used>(to[j], from[j], d[j][top]);
     for (int j = top + 1; j <= n; j++) step<used>(to[j], from[j], d[j][top]);
     inside<0>(block, to, used);
   }
+}
+
+template <int c>
+static void dispatch(int most, int mask, int k, int top) {
+  if constexpr (c < low - 1)
+    if (most != c) return dispatch<c + 1>(most, mask, k, top);
+  if (top == n)
+    visit<c, true>(mask, k, top);
+  else
+    visit<c, false>(mask, k, top);
 }
 
 static void fill() {
@@ -350,49 +375,64 @@ static void fill() {
     path[k] = path[k - 1] + a[top];
     points[k - 1] = top;
     prefetch(r + 1);
-    switch (std::min(m - k, low - 1)) {
-      case 0:
-        visit<0>(path[k], k, top);
-        break;
-      case 1:
-        visit<1>(path[k], k, top);
-        break;
-      case 2:
-        visit<2>(path[k], k, top);
-        break;
-      case 3:
-        visit<3>(path[k], k, top);
-        break;
-      default:
-        visit<4>(path[k], k, top);
-        break;
-    }
+    dispatch<0>(std::min(m - k, low - 1), path[k], k, top);
     r++;
   }
 }
 
-// Largest exact total over the subsets of 'left' more points among p..n,
-// given the total of the points taken and each point's gain over them.
+// The exact path: every sum is exact, so the best total of m points is the
+// same whichever order its pairs are added in. Rows of d padded to whole
+// lanes, and gains with -inf for the points past n, which never win.
+const int padded = 22;  // points 0..21 as lanes
+double row[21][padded];
+
+// The best total of two more points among p..n, given each one's gain over
+// the points taken, plus 'base': every pair side by side.
+static lanes twomore(int p, const double *gain, double base, lanes best) {
+  for (int q = p; q < n; q++) {
+    lanes first = {base + gain[q], base + gain[q]};
+    for (int j = q + 1; j <= n; j += 2)
+      best = larger(first + load(gain + j) + load(row[q] + j), best);
+  }
+  return best;
+}
+
+// The gains over one more point q, for the points after it.
+static void over(double *next, const double *gain, int q) {
+  for (int j = q + 1; j <= n; j += 2) store(next + j, load(gain + j) + load(row[q] + j));
+  next[n + 1] = -HUGE_VAL;
+}
+
+// Raises ans to the best total of 'left' more points among p..n (left >= 2),
+// given the total of the points taken and each point's gain over them. The
+// last three levels run without calls.
 static void grow(int p, int left, double total, const double *gain) {
+  lanes best = {-HUGE_VAL, -HUGE_VAL};
+  if (left == 2) best = twomore(p, gain, 0, best);
+  for (int q = p; left == 3 && q + 2 <= n; q++) {
+    double next[padded + 1];
+    over(next, gain, q);
+    best = twomore(q + 1, next, gain[q], best);
+  }
+  if (left <= 3) return void(ans = std::max(ans, total + std::max(best[0], best[1])));
   for (int q = p; q + left - 1 <= n; q++) {
-    if (left == 1) {
-      if (total + gain[q] > ans) ans = total + gain[q];
-      continue;
-    }
-    double next[21];
-    for (int j = q + 1; j <= n; j++) next[j] = gain[j] + d[q][j];
+    double next[padded + 1];
+    over(next, gain, q);
     grow(q + 1, left - 1, total + gain[q], next);
   }
+}
+
+static void search() {
+  double gain[padded + 1] = {};
+  for (int p = 1; p <= n; p++) memcpy(row[p], d[p], sizeof d[p]);
+  gain[n + 1] = -HUGE_VAL;
+  grow(1, m, 0, gain);
 }
 
 static void pick() {
   ans = 0;
   if (m < 2 || m > n) return;
-  if (exactsums) {
-    double gain[21] = {};
-    grow(1, m, 0, gain);
-    return;
-  }
+  if (exactsums) return search();
   // the masks of m points in increasing order
   for (int s = (1 << m) - 1; s < 1 << n;) {
     if (f[s] > ans) ans = f[s];
