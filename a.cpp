@@ -309,6 +309,21 @@ static void inside(double *block, const lanes (*g)[pairs], int used) {
   }
 }
 
+double chosen;  // the largest total of m points that the fill has written
+
+// Raises chosen to the totals of m points in the block 'mask' of k high
+// points, while they are at hand: those with m - k low points.
+static void keep(int mask, int k) {
+  int size = m - k;
+  if (size < 0 || size > low) return;
+  for (int u = size ? ranks.upto[size - 1] : 0; size < low && u < ranks.upto[size]; u++)
+    if (mask + 2 * ranks.pair[u] < 1 << n)
+      chosen = std::max(chosen, f[mask + 2 * ranks.pair[u]]);
+  for (int u = size > 1 ? ranks.upto[size - 2] : 0; size && u < ranks.upto[size - 1]; u++)
+    if (mask + 2 * ranks.pair[u] + 1 < 1 << n)
+      chosen = std::max(chosen, f[mask + 2 * ranks.pair[u] + 1]);
+}
+
 template <int used>
 static void step(lanes *to, const lanes *from, double entry) {
   lanes e = {entry, entry};
@@ -344,6 +359,7 @@ static void visit(int mask, int k, int top) {
     for (int j = top + 1; j <= n; j++) step<used>(to[j], from[j], d[j][top]);
     inside<0>(block, to, used);
   }
+  keep(mask, k);
 }
 
 template <int c>
@@ -365,6 +381,7 @@ static void fill() {
   int highs = std::max(n - low, 0);
   int path[21] = {};
   inside<0>(f, gain[0], ranks.upto[std::min(m, low - 1)]);
+  keep(0, 0);
   for (int r = 1; r < 1 << highs;) {
     int k = ones(r);
     if (k > m) {
@@ -433,12 +450,7 @@ static void pick() {
   ans = 0;
   if (m < 2 || m > n) return;
   if (exactsums) return search();
-  // the masks of m points in increasing order
-  for (int s = (1 << m) - 1; s < 1 << n;) {
-    if (f[s] > ans) ans = f[s];
-    int bit = s & -s, r = s + bit;
-    s = (((r ^ s) >> 2) / bit) | r;
-  }
+  ans = chosen;
 }
 
 // A failed write shows in printf's result, or only when stdout is flushed or
