@@ -23,6 +23,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
@@ -126,9 +127,9 @@ static void readpoints() {
     }
 }
 
-// f is cleared by the fill, block by block as it reaches them: blocks it
-// never needs stay untouched, and clearing the whole table would cost more
-// than solving a small instance.
+// f is left as it starts, all zero: the fill writes every entry that it
+// reads, each the largest of 0 and its candidates, and clearing the whole
+// table would cost more than solving a small instance.
 static void clear() { memset(d, 0, sizeof d); }
 
 static void build() {
@@ -139,21 +140,16 @@ static void build() {
     }
 }
 
-// The entry v of d as units << shift, where units is odd, or 0 << 0.
+// ---- The fill, the exact path and the selection ----
+
+// The entry v of d, finite and not negative, as units << shift, where units
+// is odd, or 0 << 0.
 static void split(double v, unsigned long long &units, int &shift) {
-  unsigned long long bits;
-  memcpy(&bits, &v, sizeof bits);
-  int biased = int(bits >> 52);  // entries are never negative
-  units = bits & ((1ULL << 52) - 1);
-  if (biased)
-    units |= 1ULL << 52;
-  else
-    biased = 1;  // subnormal
-  shift = biased - 1075;
-  if (units == 0) return void(shift = 0);
-  int zeros = __builtin_ctzll(units);
-  units >>= zeros;
-  shift += zeros;
+  const int digits = DBL_MANT_DIG;  // 53 bits: every double is an integer << shift
+  int exponent;
+  units = (unsigned long long)ldexp(frexp(v, &exponent), digits);
+  shift = units ? exponent - digits : 0;
+  for (; units && !(units & 1); units >>= 1) shift++;
 }
 
 // True when no sum of entries of d can round: every entry is finite and a
@@ -169,7 +165,7 @@ static bool exact() {
       split(d[p][q], units, shift);
       if (units) e = std::min(e, shift);
     }
-  const unsigned long long limit = 1ULL << 53;
+  const unsigned long long limit = 1ULL << DBL_MANT_DIG;
   unsigned long long total = 0;
   for (int p = 1; p <= n; p++)
     for (int q = p + 1; q <= n; q++) {
@@ -178,22 +174,21 @@ static bool exact() {
       split(d[p][q], units, shift);
       if (!units) continue;
       shift -= e;  // now the entry is units << shift multiples of 2^e
-      if (shift > 53 || units >= limit >> shift) return false;
+      if (shift > DBL_MANT_DIG || units >= limit >> shift) return false;
       total += units << shift;
       if (total >= limit) return false;
     }
   return true;
 }
 
-bool exactsums;  // set by the fill: the exact path, which leaves f unused
-
 // Two doubles added lane by lane, each rounded as a double: the same sums,
 // two at a time.
 typedef double lanes __attribute__((vector_size(16)));
+static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
 
-// The maximum that defines f, for one total or two: a NaN candidate never
-// wins, and a tie keeps the stored total, which is the same value because no
-// sum is ever -0.
+// The maximum that defines f, for one total or for two lanes: a candidate
+// wins only when it is strictly greater, so a NaN never wins and a tie keeps
+// the stored total, which is the same value because no sum is ever -0.
 template <class T>
 static T larger(T candidate, T stored) {
   return candidate > stored ? candidate : stored;
@@ -207,65 +202,60 @@ static lanes load(const double *p) {
 
 static void store(double *p, lanes v) { memcpy(p, &v, sizeof v); }
 
-// A pair of masks of f, which starts on a 16-byte boundary like every pair.
-static lanes pair(const double *p) {
-  lanes v;
-  memcpy(&v, __builtin_assume_aligned(p, sizeof v), sizeof v);
-  return v;
+// A pair of masks of f: every pair starts on a 16-byte boundary.
+static lanes pairat(const double *p) {
+  return load(static_cast<const double *>(__builtin_assume_aligned(p, sizeof(lanes))));
 }
 
-const int low = 5;                 // points 1..low vary inside a block
-const int pairs = 1 << (low - 1);  // a block as lanes: masks 2i and 2i + 1
-static_assert(low >= 1 && low <= 8, "a block holds 2..256 masks");
-static_assert(FLT_EVAL_METHOD == 0, "every sum is rounded as a double");
+// Points 1..low vary inside a block of 1 << low masks, the high points
+// low+1..n choose the block. A block is taken as pairs of masks, 2i and
+// 2i + 1, which differ in point 1 only.
+const int low = 5, pairs = 1 << (low - 1);
+static_assert(low >= 1 && (1 << low) % (sizeof(lanes) / sizeof(double)) == 0,
+              "a block must be whole pairs");
 
-// The pairs of a block in order of size, the one of rank u being pair[u]:
-// then the pairs with at most c points are the first upto[c], and every pair
-// comes after those it takes candidates from.
+// The pairs of a block by size (their points among 2..low), the pair of
+// rank r being pair[r]: the pairs of at most s points are the first
+// upto[s], and each comes after every pair that it takes candidates from.
 struct Ranks {
   int pair[pairs], rank[pairs], upto[low];
 };
 constexpr Ranks ranks = [] {
-  Ranks r{};
+  Ranks t{};
   int count = 0;
-  for (int c = 0; c < low; c++) {
+  for (int size = 0; size < low; size++) {
     for (int i = 0; i < pairs; i++) {
-      int size = 0;
-      for (int s = i; s; s &= s - 1) size++;
-      if (size == c) r.rank[i] = count, r.pair[count++] = i;
+      int bits = 0;
+      for (int s = i; s; s &= s - 1) bits++;
+      if (bits == size) t.rank[i] = count, t.pair[count++] = i;
     }
-    r.upto[c] = count;
+    t.upto[size] = count;
   }
-  return r;
+  return t;
 }();
 
-// gain[k][j][u]: for the block at depth k on the path, the sums of d from
-// point j over the masks of the pair of rank u and the block's high points
-// but j.
-lanes gain[21][21][pairs];
-int points[21];  // points[k]: the high point added at depth k + 1
+// The blocks are visited depth first, each block after its parent, the block
+// without its largest point: a block's gains are then one addition from its
+// parent's, and the parent's are still at hand. gains(k)[j][r] holds, for the
+// block at depth k (with k high points) on the current path, the sum of d
+// from point j over the points of the pair of rank r and of the block's high
+// points other than j, in ascending order: the gain of j where j is not in
+// the block, and the gain that j brings to the block without it where j is.
+lanes stack[21 * 21][pairs];
+int path[21];    // path[k]: the mask of the high points at depth k
+int points[21];  // points[k]: the high point that depth k + 1 adds
+double chosen;   // the largest total of m points that the fill has written
+bool exactsums;  // set by the fill: the exact path, which leaves f unused
+
+static lanes (*gains(int k))[pairs] { return &stack[k * (n + 1)]; }
 
 // 2 MB pages for the part of f that the instance fills, before its first
-// touch: each 4 kB page costs a fault, and 2,048 of them cost more than the
-// fill. Only where a whole 2 MB page is used: a partly used one would be
-// cleared in full. A hint, so a kernel without it changes nothing.
+// touch: a fault for each 4 kB page costs more than the fill. Only where a
+// whole 2 MB page is used, since a page is cleared in full. A hint: where
+// the kernel does not take it, nothing changes.
 static void hugepages() {
   const size_t page = 1 << 21, used = sizeof f[0] << n;
   if (used >= page) madvise(f, used / page * page, MADV_HUGEPAGE);
-}
-
-// The sources of the block r, ahead of its turn: some were written long
-// before.
-static void prefetch(int r) {
-  int mask = 0;
-  for (int rest = r; rest; rest &= rest - 1) mask += a[n - __builtin_ctz(unsigned(rest))];
-  for (int rest = r; rest; rest &= rest - 1) {
-    const char *src = (const char *)&f[mask - a[n - __builtin_ctz(unsigned(rest))]];
-    for (size_t line = 0; line < sizeof f[0] << low; line += 64)
-      __builtin_prefetch(src + line);
-  }
-  for (size_t line = 0; line < sizeof f[0] << low; line += 64)
-    __builtin_prefetch((const char *)&f[mask] + line, 1);
 }
 
 static int ones(int v) {
@@ -276,102 +266,132 @@ static int ones(int v) {
 
 static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
 
-// Depth 0: the sums over the low points alone, one addition each.
+// The point of the lowest bit of a mask of high points written backwards,
+// with bit b for point n - b.
+static int point(int reversed) { return n - __builtin_ctz(unsigned(reversed)); }
+
+// The mask of the high points written backwards in 'reversed'.
+static int highmask(int reversed) {
+  int mask = 0;
+  for (int rest = reversed; rest; rest &= rest - 1) mask += a[point(rest)];
+  return mask;
+}
+
+// The sources of the block 'reversed' ahead of its turn: the blocks without
+// one of its points, some of which were written long before.
+static void prefetch(int reversed) {
+  int mask = highmask(reversed);
+  for (int rest = reversed; rest; rest &= rest - 1) {
+    const char *source = reinterpret_cast<const char *>(&f[mask - a[point(rest)]]);
+    for (size_t line = 0; line < sizeof f[0] << low; line += 64)
+      __builtin_prefetch(source + line);
+  }
+}
+
+// Depth 0, the block of no high points: the sums over the low points alone,
+// one addition each.
 static void lowgains() {
   for (int j = 1; j <= n; j++) {
     double sum[1 << low] = {};
     for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[last(s)]] + d[j][last(s)];
-    for (int u = 0; u < pairs; u++) {
-      int i = ranks.pair[u];
-      gain[0][j][u] = lanes{sum[2 * i], sum[2 * i + 1]};
-    }
+    for (int r = 0; r < pairs; r++)
+      gains(0)[j][r] = lanes{sum[2 * ranks.pair[r]], sum[2 * ranks.pair[r] + 1]};
   }
 }
 
-// The candidates of the pair of rank u that add a low point, and then of
-// the following ones, each written out with its sources.
-template <int u>
+// The candidates that add a low point to the pairs of rank r and above,
+// below 'used', each pair written out with its sources. Lane 0 is final
+// before point 1 takes it into lane 1.
+template <int r>
 static void inside(double *block, const lanes (*g)[pairs], int used) {
-  if constexpr (u < pairs) {
-    if (u == used) return;
-    constexpr int i = ranks.pair[u];
-    lanes best = pair(block + 2 * i);
+  if constexpr (r < pairs) {
+    if (r == used) return;
+    constexpr int i = ranks.pair[r];
+    lanes best = pairat(block + 2 * i);
     for (int rest = i; rest; rest &= rest - 1) {
-      int from = i - (rest & -rest);
-      best = larger(
-          pair(block + 2 * from) + g[__builtin_ctz(unsigned(rest)) + 2][ranks.rank[from]],
-          best);
+      int from = i - (rest & -rest), j = __builtin_ctz(unsigned(rest)) + 2;
+      assert(ranks.rank[from] < r);
+      best = larger(pairat(block + 2 * from) + g[j][ranks.rank[from]], best);
     }
-    lanes one = best + g[1][u];  // point 1 takes lane 0 into lane 1
+    lanes one = best + g[1][r];
     best[1] = larger(one[0], best[1]);
     store(block + 2 * i, best);
-    inside<u + 1>(block, g, used);
+    inside<r + 1>(block, g, used);
   }
 }
 
-double chosen;  // the largest total of m points that the fill has written
-
-// Raises chosen to the totals of m points in the block 'mask' of k high
-// points, while they are at hand: those with m - k low points.
-static void keep(int mask, int k) {
-  int size = m - k;
-  if (size < 0 || size > low) return;
-  for (int u = size ? ranks.upto[size - 1] : 0; size < low && u < ranks.upto[size]; u++)
-    if (mask + 2 * ranks.pair[u] < 1 << n)
-      chosen = std::max(chosen, f[mask + 2 * ranks.pair[u]]);
-  for (int u = size > 1 ? ranks.upto[size - 2] : 0; size && u < ranks.upto[size - 1]; u++)
-    if (mask + 2 * ranks.pair[u] + 1 < 1 << n)
-      chosen = std::max(chosen, f[mask + 2 * ranks.pair[u] + 1]);
+// Raises chosen to the totals of m points in the block at depth k, written
+// just now: those of m - k low points, in lane 0 of the pairs of m - k
+// points and in lane 1 of those of one fewer, or the block's last mask.
+template <int most>
+static void keep(const double *block, int k) {
+  if (m - k == most) {
+    for (int r = most ? ranks.upto[most - 1] : 0; r < ranks.upto[most]; r++)
+      chosen = std::max(chosen, block[2 * ranks.pair[r]]);
+    for (int r = most > 1 ? ranks.upto[most - 2] : 0; most && r < ranks.upto[most - 1];
+         r++)
+      chosen = std::max(chosen, block[2 * ranks.pair[r] + 1]);
+  } else if (m - k == low) {
+    chosen = std::max(chosen, block[(1 << low) - 1]);
+  }
 }
 
+// to = from + entry, for the pairs below 'used'.
 template <int used>
 static void step(lanes *to, const lanes *from, double entry) {
-  lanes e = {entry, entry};
+  lanes add = {entry, entry};
 #pragma GCC unroll 16
-  for (int u = 0; u < used; u++) to[u] = from[u] + e;
+  for (int r = 0; r < used; r++) to[r] = from[r] + add;
 }
 
-// The block of high points 'mask' at depth k, whose largest point 'top' was
-// added last, for its masks of at most c low points.
-template <int c, bool leaf>
+// The block of the high points 'mask' at depth k, whose largest point is
+// 'top', for its pairs of at most 'most' points. Its gains are its parent's
+// plus the entries of d to top (+0 for top itself, which changes nothing).
+// A leaf, whose top is n, has no child to keep its gains for.
+template <int most, bool leaf>
 static void visit(int mask, int k, int top) {
-  const int used = ranks.upto[c];
-  const lanes(*from)[pairs] = gain[k - 1];
-  lanes(*to)[pairs] = gain[k];
+  const int used = ranks.upto[most];
   double *block = &f[mask];
-  lanes best[used] = {};
+  lanes best[used] = {};  // no candidate: 0, as f starts
   for (int h = 0; h < k; h++) {
     int j = points[h];
-    lanes e = {d[j][top], d[j][top]};
-    const double *src = f + (mask - a[j]);
-    __asm__("" : "+r"(src));
+    lanes entry = {d[j][top], d[j][top]};
+    const lanes *from = gains(k - 1)[j];
+    lanes *to = gains(k)[j];
+    const double *source = block - a[j];
+    __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
 #pragma GCC unroll 16
-    for (int u = 0; u < used; u++) {
-      lanes g = from[j][u] + e;
-      if (!leaf) to[j][u] = g;
-      best[u] = larger(pair(src + 2 * ranks.pair[u]) + g, best[u]);
+    for (int r = 0; r < used; r++) {
+      lanes sum = from[r] + entry;
+      if (!leaf) to[r] = sum;
+      best[r] = larger(pairat(source + 2 * ranks.pair[r]) + sum, best[r]);
     }
   }
 #pragma GCC unroll 16
-  for (int u = 0; u < used; u++) store(block + 2 * ranks.pair[u], best[u]);
+  for (int r = 0; r < used; r++) store(block + 2 * ranks.pair[r], best[r]);
   if (k < m) {
+    lanes(*to)[pairs] = gains(k), (*from)[pairs] = gains(k - 1);
     for (int j = 1; j <= low; j++) step<used>(to[j], from[j], d[j][top]);
     for (int j = top + 1; j <= n; j++) step<used>(to[j], from[j], d[j][top]);
-    inside<0>(block, to, used);
+    inside<0>(block, gains(k), used);
   }
-  keep(mask, k);
+  keep<most>(block, k);
 }
 
-template <int c>
-static void dispatch(int most, int mask, int k, int top) {
-  if constexpr (c < low - 1)
-    if (most != c) return dispatch<c + 1>(most, mask, k, top);
-  if (top == n)
-    visit<c, true>(mask, k, top);
-  else
-    visit<c, false>(mask, k, top);
+template <int most>
+static void dispatch(int needed, int mask, int k, int top) {
+  if constexpr (most < low - 1)
+    if (needed != most) return dispatch<most + 1>(needed, mask, k, top);
+  if (top == n) return visit<most, true>(mask, k, top);
+  visit<most, false>(mask, k, top);
 }
 
+// Every block after its parent and after every block it takes candidates
+// from, the blocks without one of its high points: in increasing order of
+// their high points written backwards, 'reversed', with bit b for point
+// n - b. A block's parent then lacks the lowest bit, and its sources are
+// smaller. Blocks of more than m high points are not needed, nor are those
+// below them; of a block, only the pairs of at most m - k points.
 static void fill() {
   if (m < 2 || m > n) return;
   exactsums = exact();
@@ -379,21 +399,23 @@ static void fill() {
   hugepages();
   lowgains();
   int highs = std::max(n - low, 0);
-  int path[21] = {};
-  inside<0>(f, gain[0], ranks.upto[std::min(m, low - 1)]);
-  keep(0, 0);
-  for (int r = 1; r < 1 << highs;) {
-    int k = ones(r);
+  inside<0>(f, gains(0), ranks.upto[std::min(m, low - 1)]);
+  for (int mask = 0; mask < 1 << std::min(n, low); mask++)
+    if (cal(mask) == m) chosen = std::max(chosen, f[mask]);
+  for (int reversed = 1; reversed < 1 << highs;) {
+    int k = ones(reversed);
     if (k > m) {
-      r += r & -r;
+      reversed += reversed & -reversed;
       continue;
     }
-    int top = n - __builtin_ctz(unsigned(r));
+    int top = point(reversed);
+    assert(k == 1 || points[k - 2] < top);
+    assert(path[k - 1] == highmask(reversed & (reversed - 1)) && cal(reversed) == k);
     path[k] = path[k - 1] + a[top];
     points[k - 1] = top;
-    prefetch(r + 1);
+    prefetch(reversed + 1);
     dispatch<0>(std::min(m - k, low - 1), path[k], k, top);
-    r++;
+    reversed++;
   }
 }
 
@@ -424,6 +446,7 @@ static void over(double *next, const double *gain, int q) {
 // given the total of the points taken and each point's gain over them. The
 // last three levels run without calls.
 static void grow(int p, int left, double total, const double *gain) {
+  assert(left >= 2 && p + left - 1 <= n);
   lanes best = {-HUGE_VAL, -HUGE_VAL};
   if (left == 2) best = twomore(p, gain, 0, best);
   for (int q = p; left == 3 && q + 2 <= n; q++) {
@@ -446,6 +469,7 @@ static void search() {
   grow(1, m, 0, gain);
 }
 
+// The fill has kept the best total of m points, or the exact path finds it.
 static void pick() {
   ans = 0;
   if (m < 2 || m > n) return;
