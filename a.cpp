@@ -28,10 +28,10 @@
 #include <cerrno>
 #include <cfloat>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 int n, m, a[21];
 double x[21][3], d[21][21], ans;
@@ -143,14 +143,23 @@ static void build() {
 // ---- The fill, the exact path and the selection ----
 
 // The entry v of d, finite and not negative, as units << shift, where units
-// is odd, or 0 << 0.
+// is odd, or 0 << 0. Read from the bits of the binary64 format rather than
+// with frexp, so that the program needs no maths library at start-up.
 static void split(double v, unsigned long long &units, int &shift) {
-  const int digits = DBL_MANT_DIG;  // 53 bits: every double is an integer << shift
-  int exponent;
-  units = (unsigned long long)ldexp(frexp(v, &exponent), digits);
-  shift = units ? exponent - digits : 0;
-  for (; units && !(units & 1); units >>= 1) shift++;
+  const int fraction = DBL_MANT_DIG - 1;                  // stored fraction bits: 52
+  const int unitexp = DBL_MIN_EXP - DBL_MANT_DIG;         // 2^-1074, the least unit
+  const unsigned long long hidden = 1ULL << fraction;     // the leading 1 of a normal
+  unsigned long long bits;
+  memcpy(&bits, &v, sizeof bits);
+  int biased = int(bits >> fraction);  // the sign is 0
+  units = bits & (hidden - 1);
+  if (biased) units |= hidden;  // a normal number; a subnormal has biased 0
+  shift = units ? unitexp + std::max(biased, 1) - 1 + __builtin_ctzll(units) : 0;
+  if (units) units >>= __builtin_ctzll(units);
 }
+static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53 &&
+                  sizeof(double) == sizeof(unsigned long long),
+              "doubles must be IEEE binary64");
 
 // True when no sum of entries of d can round: every entry is finite and a
 // multiple of one power of two 2^e, and all of them together are below
@@ -420,26 +429,47 @@ static void fill() {
 }
 
 // The exact path: every sum is exact, so the best total of m points is the
-// same whichever order its pairs are added in. Rows of d padded to whole
-// lanes, and gains with -inf for the points past n, which never win.
+// same whichever order its pairs are added in, and sums may be regrouped.
+// Rows of d padded to whole lanes, and gains with -inf for the points past
+// n, which never win.
 const int padded = 22;  // points 0..21 as lanes
+const double never = -std::numeric_limits<double>::infinity();
 double row[21][padded];
+// For two points q < r, the entries d[q][j] + d[r][j] to every point j > r,
+// one row per pair, pairs numbered in order (q, r) from pairfrom[q] on.
+double pairsum[20 * 19 / 2][padded];
+int pairfrom[21];
 
 // The best total of two more points among p..n, given each one's gain over
-// the points taken, plus 'base': every pair side by side.
-static lanes twomore(int p, const double *gain, double base, lanes best) {
+// the points taken: every pair side by side.
+static lanes twomore(int p, const double *gain, lanes best) {
   for (int q = p; q < n; q++) {
-    lanes first = {base + gain[q], base + gain[q]};
+    lanes first = {gain[q], gain[q]};
     for (int j = q + 1; j <= n; j += 2)
       best = larger(first + load(gain + j) + load(row[q] + j), best);
   }
   return best;
 }
 
+// The same for three more points: the sum for q < r < j, grouped as
+// (gain[q] + gain[r] + d[q][r]) + gain[j] + (d[q][j] + d[r][j]), needs no
+// gains over q first.
+static lanes threemore(int p, const double *gain, lanes best) {
+  for (int q = p; q + 2 <= n; q++)
+    for (int r = q + 1; r < n; r++) {
+      double base = gain[q] + gain[r] + row[q][r];
+      const double *sums = pairsum[pairfrom[q] + r - q - 1];
+      lanes first = {base, base};
+      for (int j = r + 1; j <= n; j += 2)
+        best = larger(first + load(gain + j) + load(sums + j), best);
+    }
+  return best;
+}
+
 // The gains over one more point q, for the points after it.
 static void over(double *next, const double *gain, int q) {
   for (int j = q + 1; j <= n; j += 2) store(next + j, load(gain + j) + load(row[q] + j));
-  next[n + 1] = -HUGE_VAL;
+  next[n + 1] = never;
 }
 
 // Raises ans to the best total of 'left' more points among p..n (left >= 2),
@@ -447,13 +477,9 @@ static void over(double *next, const double *gain, int q) {
 // last three levels run without calls.
 static void grow(int p, int left, double total, const double *gain) {
   assert(left >= 2 && p + left - 1 <= n);
-  lanes best = {-HUGE_VAL, -HUGE_VAL};
-  if (left == 2) best = twomore(p, gain, 0, best);
-  for (int q = p; left == 3 && q + 2 <= n; q++) {
-    double next[padded + 1];
-    over(next, gain, q);
-    best = twomore(q + 1, next, gain[q], best);
-  }
+  lanes best = {never, never};
+  if (left == 2) best = twomore(p, gain, best);
+  if (left == 3) best = threemore(p, gain, best);
   if (left <= 3) return void(ans = std::max(ans, total + std::max(best[0], best[1])));
   for (int q = p; q + left - 1 <= n; q++) {
     double next[padded + 1];
@@ -465,7 +491,13 @@ static void grow(int p, int left, double total, const double *gain) {
 static void search() {
   double gain[padded + 1] = {};
   for (int p = 1; p <= n; p++) memcpy(row[p], d[p], sizeof d[p]);
-  gain[n + 1] = -HUGE_VAL;
+  int pair = 0;
+  for (int q = 1; q < n; q++) {
+    pairfrom[q] = pair;
+    for (int r = q + 1; r <= n; r++, pair++)
+      for (int j = r + 1; j <= n; j++) pairsum[pair][j] = d[q][j] + d[r][j];
+  }
+  gain[n + 1] = never;
   grow(1, m, 0, gain);
 }
 
