@@ -2,24 +2,39 @@
 // of squared distances over all pairs of m chosen points, or 0 when no m
 // points can be chosen.
 //
-// The answer is defined by a dynamic programme over subsets, and rounding
-// makes its exact bits depend on the order of its additions: f[S], for the
-// subset S (bit p-1 for point p), is the largest candidate f[S-j] + gain, over
-// every point j of S, where the gain of j is its squared distances to the
-// points of S-j added in ascending point order. This program makes the same
-// additions in the same order within each candidate, so every candidate and
-// every f[S] keeps its bits; it only makes fewer of them, and faster:
-// - A gain's prefix over the lower points of a subset is the same for every
-//   subset with those points, so it is summed once (g) and then continued.
-// - A maximum does not depend on the order of its candidates (a NaN never
-//   wins, and ties keep the same value), so masks are taken in blocks that
-//   share their high points, each after every block it takes candidates
-//   from, and the candidates from one block come in one branch-free sweep.
-// - Subsets of more than m points are never needed, and m < 2 or m > n has
-//   no candidate at all.
-// - When every squared distance is a multiple of one power of two and their
-//   total is small enough, no addition rounds: every order gives the exact
-//   pair totals, f is not needed, and only the subsets of m points are seen.
+// The answer is defined by a dynamic programme over subsets (bit p-1 for
+// point p): f[S] is the largest of 0 and the candidates f[S-j] + gain, over
+// every point j of S, where the gain of j is the sum of its squared
+// distances to the points of S-j, added in ascending point order. Rounding
+// makes the last bits of the answer depend on the order of those additions,
+// so this program computes the same candidates, each with the same additions
+// in the same order, only fewer of them and faster:
+// - The masks come in blocks of 32: the low points 1..5 vary inside a block,
+//   the high points 6..n choose it. Blocks are visited depth first, each
+//   after its parent, the block without its largest high point, so that the
+//   gains of a block are its parent's plus one addition each (fill()).
+// - Inside a block, two masks that differ in point 1 only share their sums
+//   as the two lanes of one vector, and a block's candidates from each of
+//   its sources come in one branch-free sweep.
+// - Subsets of more than m points are never needed, nor is f when m < 2 or
+//   m > n.
+// - When no sum of squared distances can round (integer coordinates, for
+//   example), every order gives the same exact totals: then f is not used,
+//   and the subsets of m points are searched directly (search()).
+//
+// Why the bits stay the same, and what that takes:
+// - Each candidate is the same sequence of additions of the same doubles,
+//   each rounded to a double: no wider intermediate precision (checked by a
+//   static_assert on FLT_EVAL_METHOD), no fused multiply-add (the build uses
+//   -ffp-contract=off and never -ffast-math), the default rounding mode.
+// - A maximum does not depend on the order of its candidates, as larger()
+//   takes it: a NaN candidate never wins, and a tie keeps the stored value,
+//   which is the same double because no sum is ever -0 (every squared
+//   distance is +0, positive, inf or NaN).
+// - Every source of a candidate is final before it is read: a block comes
+//   after all the blocks that lack one of its high points, and inside a
+//   block a mask after those that lack one of its low points.
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -63,25 +78,25 @@ int cal(int v) {
 static bool readint(int &v, bool &big, char (&text)[32]) {
   const size_t keep = sizeof text - 4;
   size_t len = 0;
-  int c = getc_unlocked(stdin);
-  bool neg = c == '-';
-  if (c == '-' || c == '+') {
-    text[len++] = char(c);
-    c = getc_unlocked(stdin);
+  int ch = getc_unlocked(stdin);
+  bool neg = ch == '-';
+  if (ch == '-' || ch == '+') {
+    text[len++] = char(ch);
+    ch = getc_unlocked(stdin);
   }
-  if (!isdigit(c)) {
-    ungetc(c, stdin);
+  if (!isdigit(ch)) {
+    ungetc(ch, stdin);
     return false;
   }
   long long value = 0;  // stops growing far outside the int range
   size_t start = len;
-  for (; isdigit(c); c = getc_unlocked(stdin)) {
-    if (value < 1000000000000) value = value * 10 + (c - '0');
+  for (; isdigit(ch); ch = getc_unlocked(stdin)) {
+    if (value < 1000000000000) value = value * 10 + (ch - '0');
     if (len == start + 1 && text[start] == '0') len = start;  // leading zero
-    if (len < keep) text[len] = char(c);
+    if (len < keep) text[len] = char(ch);
     len++;
   }
-  ungetc(c, stdin);
+  ungetc(ch, stdin);
   strcpy(text + (len < keep ? len : keep), len <= keep ? "" : "...");
   if (neg) value = -value;
   big = value < INT_MIN || value > INT_MAX;
@@ -146,9 +161,9 @@ static void build() {
 // is odd, or 0 << 0. Read from the bits of the binary64 format rather than
 // with frexp, so that the program needs no maths library at start-up.
 static void split(double v, unsigned long long &units, int &shift) {
-  const int fraction = DBL_MANT_DIG - 1;                  // stored fraction bits: 52
-  const int unitexp = DBL_MIN_EXP - DBL_MANT_DIG;         // 2^-1074, the least unit
-  const unsigned long long hidden = 1ULL << fraction;     // the leading 1 of a normal
+  const int fraction = DBL_MANT_DIG - 1;               // stored fraction bits: 52
+  const int unitexp = DBL_MIN_EXP - DBL_MANT_DIG;      // 2^-1074, the least unit
+  const unsigned long long hidden = 1ULL << fraction;  // the leading 1 of a normal
   unsigned long long bits;
   memcpy(&bits, &v, sizeof bits);
   int biased = int(bits >> fraction);  // the sign is 0
@@ -162,17 +177,18 @@ static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53 &&
               "doubles must be IEEE binary64");
 
 // True when no sum of entries of d can round: every entry is finite and a
-// multiple of one power of two 2^e, and all of them together are below
-// 2^(53+e), so every partial sum is an integer multiple of 2^e below 2^53.
+// multiple of 2^least, the least unit among them, and all of them together
+// are below 2^(53+least), so every partial sum is an integer multiple of
+// 2^least below 2^53.
 static bool exact() {
-  int e = INT_MAX;
+  int least = INT_MAX;
   for (int p = 1; p <= n; p++)
     for (int q = p + 1; q <= n; q++) {
       if (!(d[p][q] <= DBL_MAX)) return false;  // NaN or infinite
       unsigned long long units;
       int shift;
       split(d[p][q], units, shift);
-      if (units) e = std::min(e, shift);
+      if (units) least = std::min(least, shift);
     }
   const unsigned long long limit = 1ULL << DBL_MANT_DIG;
   unsigned long long total = 0;
@@ -182,7 +198,7 @@ static bool exact() {
       int shift;
       split(d[p][q], units, shift);
       if (!units) continue;
-      shift -= e;  // now the entry is units << shift multiples of 2^e
+      shift -= least;  // now the entry is units << shift multiples of 2^least
       if (shift > DBL_MANT_DIG || units >= limit >> shift) return false;
       total += units << shift;
       if (total >= limit) return false;
@@ -230,17 +246,17 @@ struct Ranks {
   int pair[pairs], rank[pairs], upto[low];
 };
 constexpr Ranks ranks = [] {
-  Ranks t{};
+  Ranks table{};
   int count = 0;
   for (int size = 0; size < low; size++) {
     for (int i = 0; i < pairs; i++) {
       int bits = 0;
       for (int s = i; s; s &= s - 1) bits++;
-      if (bits == size) t.rank[i] = count, t.pair[count++] = i;
+      if (bits == size) table.rank[i] = count, table.pair[count++] = i;
     }
-    t.upto[size] = count;
+    table.upto[size] = count;
   }
-  return t;
+  return table;
 }();
 
 // The blocks are visited depth first, each block after its parent, the block
@@ -278,6 +294,11 @@ static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
 // The point of the lowest bit of a mask of high points written backwards,
 // with bit b for point n - b.
 static int point(int reversed) { return n - __builtin_ctz(unsigned(reversed)); }
+
+// The first block after 'reversed' in the walk that is not below it: those
+// below it add points larger than its top, the bits under its lowest one,
+// so they are the numbers from reversed up to reversed + its lowest bit.
+static int pastbelow(int reversed) { return reversed + (reversed & -reversed); }
 
 // The mask of the high points written backwards in 'reversed'.
 static int highmask(int reversed) {
@@ -334,15 +355,17 @@ static void inside(double *block, const lanes (*g)[pairs], int used) {
 // points and in lane 1 of those of one fewer, or the block's last mask.
 template <int most>
 static void keep(const double *block, int k) {
+  double best = chosen;
   if (m - k == most) {
     for (int r = most ? ranks.upto[most - 1] : 0; r < ranks.upto[most]; r++)
-      chosen = std::max(chosen, block[2 * ranks.pair[r]]);
+      best = larger(block[2 * ranks.pair[r]], best);
     for (int r = most > 1 ? ranks.upto[most - 2] : 0; most && r < ranks.upto[most - 1];
          r++)
-      chosen = std::max(chosen, block[2 * ranks.pair[r] + 1]);
+      best = larger(block[2 * ranks.pair[r] + 1], best);
   } else if (m - k == low) {
-    chosen = std::max(chosen, block[(1 << low) - 1]);
+    best = larger(block[(1 << low) - 1], best);
   }
+  chosen = best;
 }
 
 // to = from + entry, for the pairs below 'used'.
@@ -356,10 +379,13 @@ static void step(lanes *to, const lanes *from, double entry) {
 // The block of the high points 'mask' at depth k, whose largest point is
 // 'top', for its pairs of at most 'most' points. Its gains are its parent's
 // plus the entries of d to top (+0 for top itself, which changes nothing).
-// A leaf, whose top is n, has no child to keep its gains for.
+// A leaf, whose top is n or whose k is m, has no child to keep its gains for.
 template <int most, bool leaf>
 static void visit(int mask, int k, int top) {
   const int used = ranks.upto[most];
+  assert(k >= 1 && k <= m && most == std::min(m - k, low - 1));
+  assert(mask == path[k] && mask % (1 << low) == 0 && points[k - 1] == top);
+  assert(leaf == (top == n || k == m));
   double *block = &f[mask];
   lanes best[used] = {};  // no candidate: 0, as f starts
   for (int h = 0; h < k; h++) {
@@ -391,7 +417,7 @@ template <int most>
 static void dispatch(int needed, int mask, int k, int top) {
   if constexpr (most < low - 1)
     if (needed != most) return dispatch<most + 1>(needed, mask, k, top);
-  if (top == n) return visit<most, true>(mask, k, top);
+  if (top == n || k == m) return visit<most, true>(mask, k, top);
   visit<most, false>(mask, k, top);
 }
 
@@ -410,11 +436,11 @@ static void fill() {
   int highs = std::max(n - low, 0);
   inside<0>(f, gains(0), ranks.upto[std::min(m, low - 1)]);
   for (int mask = 0; mask < 1 << std::min(n, low); mask++)
-    if (cal(mask) == m) chosen = std::max(chosen, f[mask]);
+    if (cal(mask) == m) chosen = larger(f[mask], chosen);
   for (int reversed = 1; reversed < 1 << highs;) {
     int k = ones(reversed);
     if (k > m) {
-      reversed += reversed & -reversed;
+      reversed = pastbelow(reversed);
       continue;
     }
     int top = point(reversed);
@@ -435,10 +461,10 @@ static void fill() {
 const int padded = 22;  // points 0..21 as lanes
 const double never = -std::numeric_limits<double>::infinity();
 double row[21][padded];
-// For two points q < r, the entries d[q][j] + d[r][j] to every point j > r,
-// one row per pair, pairs numbered in order (q, r) from pairfrom[q] on.
-double pairsum[20 * 19 / 2][padded];
-int pairfrom[21];
+// bothrows[twofrom[q] + u - q - 1][j] = d[q][j] + d[u][j], for the points
+// q < u < j: the two rows of q and u added, one row for each such couple.
+double bothrows[20 * 19 / 2][padded];
+int twofrom[21];
 
 // The best total of two more points among p..n, given each one's gain over
 // the points taken: every pair side by side.
@@ -451,17 +477,17 @@ static lanes twomore(int p, const double *gain, lanes best) {
   return best;
 }
 
-// The same for three more points: the sum for q < r < j, grouped as
-// (gain[q] + gain[r] + d[q][r]) + gain[j] + (d[q][j] + d[r][j]), needs no
+// The same for three more points: the total of q < u < j, grouped as
+// (gain[q] + gain[u] + d[q][u]) + gain[j] + (d[q][j] + d[u][j]), needs no
 // gains over q first.
 static lanes threemore(int p, const double *gain, lanes best) {
   for (int q = p; q + 2 <= n; q++)
-    for (int r = q + 1; r < n; r++) {
-      double base = gain[q] + gain[r] + row[q][r];
-      const double *sums = pairsum[pairfrom[q] + r - q - 1];
+    for (int u = q + 1; u < n; u++) {
+      double base = gain[q] + gain[u] + row[q][u];
+      const double *both = bothrows[twofrom[q] + u - q - 1];
       lanes first = {base, base};
-      for (int j = r + 1; j <= n; j += 2)
-        best = larger(first + load(gain + j) + load(sums + j), best);
+      for (int j = u + 1; j <= n; j += 2)
+        best = larger(first + load(gain + j) + load(both + j), best);
     }
   return best;
 }
@@ -480,7 +506,7 @@ static void grow(int p, int left, double total, const double *gain) {
   lanes best = {never, never};
   if (left == 2) best = twomore(p, gain, best);
   if (left == 3) best = threemore(p, gain, best);
-  if (left <= 3) return void(ans = std::max(ans, total + std::max(best[0], best[1])));
+  if (left <= 3) return void(ans = larger(total + larger(best[1], best[0]), ans));
   for (int q = p; q + left - 1 <= n; q++) {
     double next[padded + 1];
     over(next, gain, q);
@@ -491,11 +517,11 @@ static void grow(int p, int left, double total, const double *gain) {
 static void search() {
   double gain[padded + 1] = {};
   for (int p = 1; p <= n; p++) memcpy(row[p], d[p], sizeof d[p]);
-  int pair = 0;
+  int couple = 0;
   for (int q = 1; q < n; q++) {
-    pairfrom[q] = pair;
-    for (int r = q + 1; r <= n; r++, pair++)
-      for (int j = r + 1; j <= n; j++) pairsum[pair][j] = d[q][j] + d[r][j];
+    twofrom[q] = couple;
+    for (int u = q + 1; u <= n; u++, couple++)
+      for (int j = u + 1; j <= n; j++) bothrows[couple][j] = d[q][j] + d[u][j];
   }
   gain[n + 1] = never;
   grow(1, m, 0, gain);
