@@ -50,7 +50,13 @@
 
 int n, m, a[21];
 double x[21][3], d[21][21], ans;
-alignas(1 << 21) double f[1050000];  // on 2 MB pages, see hugepages()
+// f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
+// the array itself would align the whole zero-filled section, and put the
+// small tables on pages and page tables of their own.
+const size_t hugepage = 1 << 21;
+double fstorage[1050000 + hugepage / sizeof(double)];
+double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hugepage) %
+                                 hugepage / sizeof(double);
 
 double sqr(double v) { return v * v; }
 
@@ -279,8 +285,8 @@ static lanes (*gains(int k))[pairs] { return &stack[k * (n + 1)]; }
 // whole 2 MB page is used, since a page is cleared in full. A hint: where
 // the kernel does not take it, nothing changes.
 static void hugepages() {
-  const size_t page = 1 << 21, used = sizeof f[0] << n;
-  if (used >= page) madvise(f, used / page * page, MADV_HUGEPAGE);
+  const size_t used = sizeof f[0] << n;
+  if (used >= hugepage) madvise(f, used / hugepage * hugepage, MADV_HUGEPAGE);
 }
 
 static int ones(int v) {
