@@ -272,13 +272,13 @@ constexpr Ranks ranks = [] {
 // from point j over the points of the pair of rank r and of the block's high
 // points other than j, in ascending order: the gain of j where j is not in
 // the block, and the gain that j brings to the block without it where j is.
-lanes stack[21 * 21][pairs];
+lanes pathgains[21 * 21][pairs];
 int path[21];    // path[k]: the mask of the high points at depth k
 int points[21];  // points[k]: the high point that depth k + 1 adds
 double chosen;   // the largest total of m points that the fill has written
 bool exactsums;  // set by the fill: the exact path, which leaves f unused
 
-static lanes (*gains(int k))[pairs] { return &stack[k * (n + 1)]; }
+static lanes (*gains(int k))[pairs] { return &pathgains[k * (n + 1)]; }
 
 // 2 MB pages for the part of f that the instance fills, before its first
 // touch: a fault for each 4 kB page costs more than the fill. Only where a
@@ -295,6 +295,7 @@ static int ones(int v) {
   return count;
 }
 
+// The largest point of a set of low points that is not empty.
 static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
 
 // The point of the lowest bit of a mask of high points written backwards,
