@@ -279,3 +279,23 @@ TEST(Differential, PlantedSubset) {
   }
   allsame(all);
 }
+
+// A NaN coordinate on every point but a few clean ones: a subset that holds
+// a point with NaN and any other point has only NaN candidates, so its total
+// stays 0, while the subsets of clean points keep theirs. With fewer clean
+// points than m, every total of m points is 0 and smaller subsets hold the
+// largest totals, so a subset of the wrong size taken for the answer shows.
+TEST(Differential, FewPointsWithoutNaN) {
+  Rng r(61);
+  std::vector<Instance> all;
+  for (int i = 0; i < 100; i++) {
+    int n = int(r(3, 16)), m = int(r(2, n));
+    Instance in = random(r, n, m, real);
+    std::vector<bool> clean(static_cast<size_t>(n));
+    for (int k = int(r(1, m + 1)); k > 0; k--) clean[size_t(r(0, n - 1))] = true;
+    for (int p = 0; p < n; p++)
+      if (!clean[size_t(p)]) in.coords[3 * size_t(p) + size_t(r(0, 2))] = "nan";
+    all.push_back(in);
+  }
+  allsame(all);
+}
