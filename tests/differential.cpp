@@ -292,7 +292,9 @@ TEST(Differential, FewPointsWithoutNaN) {
     int n = int(r(3, 16)), m = int(r(2, n));
     Instance in = random(r, n, m, real);
     std::vector<bool> clean(static_cast<size_t>(n));
-    for (int k = int(r(1, m + 1)); k > 0; k--) clean[size_t(r(0, n - 1))] = true;
+    clean[0] = r(0, 1);  // the first point half of the time, most often m - 1 in all
+    for (int k = r(0, 3) ? m - 1 : int(r(1, m + 1)); k > 0; k--)
+      clean[size_t(r(0, n - 1))] = true;
     for (int p = 0; p < n; p++)
       if (!clean[size_t(p)]) in.coords[3 * size_t(p) + size_t(r(0, 2))] = "nan";
     all.push_back(in);
