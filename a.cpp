@@ -473,20 +473,10 @@ double row[21][padded];
 double bothrows[20 * 19 / 2][padded];
 int twofrom[21];
 
-// The best total of two more points among p..n, given each one's gain over
-// the points taken: every pair side by side.
-static lanes twomore(int p, const double *gain, lanes best) {
-  for (int q = p; q < n; q++) {
-    lanes first = {gain[q], gain[q]};
-    for (int j = q + 1; j <= n; j += 2)
-      best = larger(first + load(gain + j) + load(row[q] + j), best);
-  }
-  return best;
-}
-
-// The same for three more points: the total of q < u < j, grouped as
-// (gain[q] + gain[u] + d[q][u]) + gain[j] + (d[q][j] + d[u][j]), needs no
-// gains over q first.
+// The best total of three more points among p..n, given each one's gain
+// over the points taken, every triple side by side. The total of q < u < j,
+// grouped as (gain[q] + gain[u] + d[q][u]) + gain[j] + (d[q][j] + d[u][j]),
+// needs no gains over q first.
 static lanes threemore(int p, const double *gain, lanes best) {
   for (int q = p; q + 2 <= n; q++)
     for (int u = q + 1; u < n; u++) {
@@ -505,15 +495,15 @@ static void over(double *next, const double *gain, int q) {
   next[n + 1] = never;
 }
 
-// Raises ans to the best total of 'left' more points among p..n (left >= 2),
+// Raises ans to the best total of 'left' more points among p..n (left >= 3),
 // given the total of the points taken and each point's gain over them. The
 // last three levels run without calls.
 static void grow(int p, int left, double total, const double *gain) {
-  assert(left >= 2 && p + left - 1 <= n);
-  lanes best = {never, never};
-  if (left == 2) best = twomore(p, gain, best);
-  if (left == 3) best = threemore(p, gain, best);
-  if (left <= 3) return void(ans = larger(total + larger(best[1], best[0]), ans));
+  assert(left >= 3 && p + left - 1 <= n);
+  if (left == 3) {
+    lanes best = threemore(p, gain, lanes{never, never});
+    return void(ans = larger(total + larger(best[1], best[0]), ans));
+  }
   for (int q = p; q + left - 1 <= n; q++) {
     double next[padded + 1];
     over(next, gain, q);
@@ -522,6 +512,11 @@ static void grow(int p, int left, double total, const double *gain) {
 }
 
 static void search() {
+  if (m == 2) {  // the largest entry of d
+    for (int p = 1; p <= n; p++)
+      for (int q = p + 1; q <= n; q++) ans = larger(d[p][q], ans);
+    return;
+  }
   double gain[padded + 1] = {};
   for (int p = 1; p <= n; p++) memcpy(row[p], d[p], sizeof d[p]);
   int couple = 0;

@@ -135,6 +135,9 @@ TEST(Differential, LargeInstances) {
     for (int m : {2, n / 2, n}) all.push_back(random(r, n, m, m == 2 ? integer : large));
   all.push_back(random(r, 20, 3, real));
   all.push_back(random(r, 18, 9, special));
+  // Integers: the exact sums, with every level of the direct search.
+  for (auto [n, m] : {std::pair{20, 10}, {18, 5}, {17, 17}})
+    all.push_back(random(r, n, m, integer));
   allsame(all);
 }
 
