@@ -2,25 +2,43 @@
 // of squared distances over all pairs of m chosen points, or 0 when no m
 // points can be chosen.
 //
-// The answer is defined by a dynamic programme over subsets, and rounding
-// makes its exact bits depend on the order of its additions: f[S], for the
-// subset S (bit p-1 for point p), is the largest candidate f[S-j] + gain, over
-// every point j of S, where the gain of j is its squared distances to the
-// points of S-j added in ascending point order. This program makes the same
-// additions in the same order within each candidate, so every candidate and
-// every f[S] keeps its bits; it only makes fewer of them, and faster:
-// - A gain's prefix over the lower points of a subset is the same for every
-//   subset with those points, so it is summed once (g) and then continued.
-// - A maximum does not depend on the order of its candidates (a NaN never
-//   wins, and ties keep the same value), so masks are taken in blocks that
-//   share their high points, each after every block it takes candidates
-//   from, and the candidates from one block come in one branch-free sweep.
-// - Subsets of more than m points are never needed, and m < 2 or m > n has
-//   no candidate at all.
-// - When every squared distance is a multiple of one power of two and their
-//   total is small enough, no addition rounds: every order gives the exact
-//   pair totals, f is not needed, and only the subsets of m points are seen.
+// The answer is defined by a dynamic programme over subsets (bit p-1 for
+// point p): f[S] is the largest of 0 and the candidates f[S-j] + gain, over
+// every point j of S, where the gain of j is the sum of its squared
+// distances to the points of S-j, added in ascending point order. Rounding
+// makes the last bits of the answer depend on the order of those additions,
+// so this program computes the same candidates, each with the same additions
+// in the same order, only fewer of them and faster:
+// - The masks come in blocks of 32: the low points 1..5 vary inside a block,
+//   the high points 6..n choose it. Blocks are visited depth first, each
+//   after its parent, the block without its largest high point, so that the
+//   gains of a block are its parent's plus one addition each (fill()).
+// - Inside a block, two masks that differ in point 1 only share their sums
+//   as the two lanes of one vector, and a block's candidates from each of
+//   its sources come in one branch-free sweep.
+// - Subsets of more than m points are never needed, nor is f when m < 2 or
+//   m > n.
+// - When no sum of squared distances can round (integer coordinates, for
+//   example), every order gives the same exact totals: then f is not used,
+//   and the subsets of m points are searched directly (search()).
+//
+// Why the bits stay the same, and what that takes:
+// - Each candidate is the same sequence of additions of the same doubles,
+//   each rounded to a double: no wider intermediate precision (checked by a
+//   static_assert on FLT_EVAL_METHOD), no fused multiply-add (the build uses
+//   -ffp-contract=off and never -ffast-math), the default rounding mode.
+// - A maximum does not depend on the order of its candidates, as larger()
+//   takes it: a NaN candidate never wins, and a tie keeps the stored value,
+//   which is the same double because no sum is ever -0 (every squared
+//   distance is +0, positive, inf or NaN).
+// - Every source of a candidate is final before it is read: a block comes
+//   after all the blocks that lack one of its high points, and inside a
+//   block a mask after those that lack one of its low points.
+
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
@@ -28,9 +46,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 int n, m, a[21];
-double x[21][3], d[21][21], f[1050000], ans;
+double x[21][3], d[21][21], ans;
+// f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
+// the array itself would align the whole zero-filled section, and put the
+// small tables on pages and page tables of their own.
+const size_t hugepage = 1 << 21;
+double fstorage[1050000 + hugepage / sizeof(double)];
+double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hugepage) %
+                                 hugepage / sizeof(double);
 
 double sqr(double v) { return v * v; }
 
@@ -58,25 +84,25 @@ int cal(int v) {
 static bool readint(int &v, bool &big, char (&text)[32]) {
   const size_t keep = sizeof text - 4;
   size_t len = 0;
-  int c = getc_unlocked(stdin);
-  bool neg = c == '-';
-  if (c == '-' || c == '+') {
-    text[len++] = char(c);
-    c = getc_unlocked(stdin);
+  int ch = getc_unlocked(stdin);
+  bool neg = ch == '-';
+  if (ch == '-' || ch == '+') {
+    text[len++] = char(ch);
+    ch = getc_unlocked(stdin);
   }
-  if (!isdigit(c)) {
-    ungetc(c, stdin);
+  if (!isdigit(ch)) {
+    ungetc(ch, stdin);
     return false;
   }
   long long value = 0;  // stops growing far outside the int range
   size_t start = len;
-  for (; isdigit(c); c = getc_unlocked(stdin)) {
-    if (value < 1000000000000) value = value * 10 + (c - '0');
+  for (; isdigit(ch); ch = getc_unlocked(stdin)) {
+    if (value < 1000000000000) value = value * 10 + (ch - '0');
     if (len == start + 1 && text[start] == '0') len = start;  // leading zero
-    if (len < keep) text[len] = char(c);
+    if (len < keep) text[len] = char(ch);
     len++;
   }
-  ungetc(c, stdin);
+  ungetc(ch, stdin);
   strcpy(text + (len < keep ? len : keep), len <= keep ? "" : "...");
   if (neg) value = -value;
   big = value < INT_MIN || value > INT_MAX;
@@ -122,9 +148,9 @@ static void readpoints() {
     }
 }
 
-// f is cleared by the fill, block by block as it reaches them: blocks it
-// never needs stay untouched, and clearing the whole table would cost more
-// than solving a small instance.
+// f is left as it starts, all zero: the fill writes every entry that it
+// reads, each the largest of 0 and its candidates, and clearing the whole
+// table would cost more than solving a small instance.
 static void clear() { memset(d, 0, sizeof d); }
 
 static void build() {
@@ -135,37 +161,42 @@ static void build() {
     }
 }
 
-// The entry v of d as units << shift, where units is odd, or 0 << 0.
+// ---- The fill, the exact path and the selection ----
+
+// The entry v of d, finite and not negative, as units << shift, where units
+// is odd, or 0 << 0. Read from the bits of the binary64 format rather than
+// with frexp, so that the program needs no maths library at start-up.
 static void split(double v, unsigned long long &units, int &shift) {
+  const int fraction = DBL_MANT_DIG - 1;               // stored fraction bits: 52
+  const int unitexp = DBL_MIN_EXP - DBL_MANT_DIG;      // 2^-1074, the least unit
+  const unsigned long long hidden = 1ULL << fraction;  // the leading 1 of a normal
   unsigned long long bits;
   memcpy(&bits, &v, sizeof bits);
-  int biased = int(bits >> 52);  // entries are never negative
-  units = bits & ((1ULL << 52) - 1);
-  if (biased)
-    units |= 1ULL << 52;
-  else
-    biased = 1;  // subnormal
-  shift = biased - 1075;
-  if (units == 0) return void(shift = 0);
-  int zeros = __builtin_ctzll(units);
-  units >>= zeros;
-  shift += zeros;
+  int biased = int(bits >> fraction);  // the sign is 0
+  units = bits & (hidden - 1);
+  if (biased) units |= hidden;  // a normal number; a subnormal has biased 0
+  shift = units ? unitexp + std::max(biased, 1) - 1 + __builtin_ctzll(units) : 0;
+  if (units) units >>= __builtin_ctzll(units);
 }
+static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53 &&
+                  sizeof(double) == sizeof(unsigned long long),
+              "doubles must be IEEE binary64");
 
 // True when no sum of entries of d can round: every entry is finite and a
-// multiple of one power of two 2^e, and all of them together are below
-// 2^(53+e), so every partial sum is an integer multiple of 2^e below 2^53.
+// multiple of 2^least, the least unit among them, and all of them together
+// are below 2^(53+least), so every partial sum is an integer multiple of
+// 2^least below 2^53.
 static bool exact() {
-  int e = INT_MAX;
+  int least = INT_MAX;
   for (int p = 1; p <= n; p++)
     for (int q = p + 1; q <= n; q++) {
       if (!(d[p][q] <= DBL_MAX)) return false;  // NaN or infinite
       unsigned long long units;
       int shift;
       split(d[p][q], units, shift);
-      if (units) e = std::min(e, shift);
+      if (units) least = std::min(least, shift);
     }
-  const unsigned long long limit = 1ULL << 53;
+  const unsigned long long limit = 1ULL << DBL_MANT_DIG;
   unsigned long long total = 0;
   for (int p = 1; p <= n; p++)
     for (int q = p + 1; q <= n; q++) {
@@ -173,217 +204,337 @@ static bool exact() {
       int shift;
       split(d[p][q], units, shift);
       if (!units) continue;
-      shift -= e;  // now the entry is units << shift multiples of 2^e
-      if (shift > 53 || units >= limit >> shift) return false;
+      shift -= least;  // now the entry is units << shift multiples of 2^least
+      if (shift > DBL_MANT_DIG || units >= limit >> shift) return false;
       total += units << shift;
       if (total >= limit) return false;
     }
   return true;
 }
 
-bool exactsums;  // set by the fill: the exact path, which leaves f unused
-
 // Two doubles added lane by lane, each rounded as a double: the same sums,
 // two at a time.
 typedef double lanes __attribute__((vector_size(16)));
+static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
 
-// Points are split in three ranges. The low points 1..b vary inside a block
-// of 1 << b masks. The top points (the last few) vary from block to block in
-// the inner loop, and the middle points in the outer loop: within a pass of
-// the inner loop the middle points are fixed, so every gain's prefix over the
-// low and middle points is shared by all its blocks.
-const int low = 5, upper = 4;  // low points, and at most this many top points
-double g[21][1 << low];        // g[j][s]: gain of j over s and the middle, without j
-int bysize[1 << low];          // the masks of a block, fewest points first
-int upto[low + 2];             // upto[r]: how many of them have fewer than r points
+// The maximum that defines f, for one total or for two lanes: a candidate
+// wins only when it is strictly greater, so a NaN never wins and a tie keeps
+// the stored total, which is the same value because no sum is ever -0.
+template <class T>
+static T larger(T candidate, T stored) {
+  return candidate > stored ? candidate : stored;
+}
 
-static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
+static lanes load(const double *p) {
+  lanes v;
+  memcpy(&v, p, sizeof v);
+  return v;
+}
 
-const int sums = 8;          // enough independent sums to hide the adder latency
-const int chunk = 2 * sums;  // masks whose gains are summed side by side
+static void store(double *p, lanes v) { memcpy(p, &v, sizeof v); }
 
-// e = the entries of d from point j to the points of h other than j, in
-// order, each in both lanes; returns how many.
-static int entries(lanes *e, int j, const int *h, int k) {
+// A pair of masks of f: every pair starts on a 16-byte boundary.
+static lanes pairat(const double *p) {
+  return load(static_cast<const double *>(__builtin_assume_aligned(p, sizeof(lanes))));
+}
+
+// Points 1..low vary inside a block of 1 << low masks, the high points
+// low+1..n choose the block. A block is taken as pairs of masks, 2i and
+// 2i + 1, which differ in point 1 only.
+const int low = 5, pairs = 1 << (low - 1);
+static_assert(low >= 1 && (1 << low) % (sizeof(lanes) / sizeof(double)) == 0,
+              "a block must be whole pairs");
+
+// The pairs of a block by size (their points among 2..low), the pair of
+// rank r being pair[r]: the pairs of at most s points are the first
+// upto[s], and each comes after every pair that it takes candidates from.
+struct Ranks {
+  int pair[pairs], rank[pairs], upto[low];
+};
+constexpr Ranks ranks = [] {
+  Ranks table{};
   int count = 0;
-  for (int t = 0; t < k; t++)
-    if (h[t] != j) e[count++] = lanes{d[j][h[t]], d[j][h[t]]};
+  for (int size = 0; size < low; size++) {
+    for (int i = 0; i < pairs; i++) {
+      int bits = 0;
+      for (int s = i; s; s &= s - 1) bits++;
+      if (bits == size) table.rank[i] = count, table.pair[count++] = i;
+    }
+    table.upto[size] = count;
+  }
+  return table;
+}();
+
+// The blocks are visited depth first, each block after its parent, the block
+// without its largest point: a block's gains are then one addition from its
+// parent's, and the parent's are still at hand. gains(k)[j][r] holds, for the
+// block at depth k (with k high points) on the current path, the sum of d
+// from point j over the points of the pair of rank r and of the block's high
+// points other than j, in ascending order: the gain of j where j is not in
+// the block, and the gain that j brings to the block without it where j is.
+lanes pathgains[21 * 21][pairs];
+int path[21];    // path[k]: the mask of the high points at depth k
+int points[21];  // points[k]: the high point that depth k + 1 adds
+double chosen;   // the largest total of m points that the fill has written
+bool exactsums;  // set by the fill: the exact path, which leaves f unused
+
+static lanes (*gains(int k))[pairs] { return &pathgains[k * (n + 1)]; }
+
+// 2 MB pages for the part of f that the instance fills, before its first
+// touch: a fault for each 4 kB page costs more than the fill. Only where a
+// whole 2 MB page is used, since a page is cleared in full. A hint: where
+// the kernel does not take it, nothing changes.
+static void hugepages() {
+  const size_t used = sizeof f[0] << n;
+  if (used >= hugepage) madvise(f, used / hugepage * hugepage, MADV_HUGEPAGE);
+}
+
+static int ones(int v) {
+  int count = 0;
+  for (; v; v &= v - 1) count++;
   return count;
 }
 
-// v = the gains of point j over the masks c + i (i below chunk) of a block:
-// the prefixes in g continued over e.
-static void gains(lanes *v, int j, int c, const lanes *e, int count) {
-  memcpy(v, &g[j][c], sizeof(lanes) * sums);
-  for (int t = 0; t < count; t++)
-    for (int i = 0; i < sums; i++) v[i] += e[t];
+// The largest point of a set of low points that is not empty.
+static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
+
+// The point of the lowest bit of a mask of high points written backwards,
+// with bit b for point n - b.
+static int point(int reversed) { return n - __builtin_ctz(unsigned(reversed)); }
+
+// The first block after 'reversed' in the walk that is not below it: those
+// below it add points larger than its top, the bits under its lowest one,
+// so they are the numbers from reversed up to reversed + its lowest bit.
+static int pastbelow(int reversed) { return reversed + (reversed & -reversed); }
+
+// The mask of the high points written backwards in 'reversed'.
+static int highmask(int reversed) {
+  int mask = 0;
+  for (int rest = reversed; rest; rest &= rest - 1) mask += a[point(rest)];
+  return mask;
 }
 
-// w = the gains in g of point j continued over the k points of h (but j),
-// for every mask of a block; w may be g[j] itself.
-static void extend(double *w, int j, const int *h, int k) {
-  lanes e[20], v[sums];
-  int count = entries(e, j, h, k);
-  for (int c = 0; c < 1 << low; c += chunk) {
-    gains(v, j, c, e, count);
-    memcpy(&w[c], v, sizeof v);
+// The sources of the block 'reversed' ahead of its turn: the blocks without
+// one of its points, some of which were written long before.
+static void prefetch(int reversed) {
+  int mask = highmask(reversed);
+  for (int rest = reversed; rest; rest &= rest - 1) {
+    const char *source = reinterpret_cast<const char *>(&f[mask - a[point(rest)]]);
+    for (size_t line = 0; line < sizeof f[0] << low; line += 64)
+      __builtin_prefetch(source + line);
   }
 }
 
-// bysize and upto for blocks of 1 << b masks. In that order each mask comes
-// after the masks it takes candidates from, and the masks of one size are
-// independent of each other.
-static void sizes(int b) {
-  int count = 0;
-  for (int r = 0; r <= b; r++) {
-    upto[r] = count;
-    for (int s = 0; s < 1 << b; s++)
-      if (cal(s) == r) bysize[count++] = s;
+// Depth 0, the block of no high points: the sums over the low points alone,
+// one addition each.
+static void lowgains() {
+  for (int j = 1; j <= n; j++) {
+    double sum[1 << low] = {};
+    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[last(s)]] + d[j][last(s)];
+    for (int r = 0; r < pairs; r++)
+      gains(0)[j][r] = lanes{sum[2 * ranks.pair[r]], sum[2 * ranks.pair[r] + 1]};
   }
-  upto[b + 1] = count;
 }
 
-// g for the k middle points in mid: over the low points of s, each gain one
-// addition from a smaller s, then over the middle points side by side. All
-// 1 << low entries are filled; with fewer low points the extra ones are unused.
-static void prefixes(int b, const int *mid, int k) {
-  for (int j = 1; j <= n; j++) g[j][0] = 0;
-  for (int s = 1; s < 1 << b; s++) {
-    for (int j = 1; j <= n; j++) g[j][s] = g[j][s - a[last(s)]] + d[j][last(s)];
-  }
-  for (int j = 1; j <= n; j++) extend(g[j], j, mid, k);
-}
-
-// The candidates of the block hi that add its high point j: one branch-free
-// sweep from the block without j, which is complete. tops lists the block's
-// t top points.
-static void across(int hi, int j, const int *tops, int t) {
-  lanes e[20], v[sums], from[sums], to[sums];
-  int count = entries(e, j, tops, t);
-  for (int c = 0; c < 1 << low; c += chunk) {
-    gains(v, j, c, e, count);
-    memcpy(from, &f[hi - a[j] + c], sizeof from);
-    memcpy(to, &f[hi + c], sizeof to);
-    for (int i = 0; i < sums; i++) {
-      lanes candidate = from[i] + v[i];
-      to[i] = candidate > to[i] ? candidate : to[i];
+// The candidates that add a low point to the pairs of rank r and above,
+// below 'used', each pair written out with its sources. Lane 0 is final
+// before point 1 takes it into lane 1.
+template <int r>
+static void inside(double *block, const lanes (*g)[pairs], int used) {
+  if constexpr (r < pairs) {
+    if (r == used) return;
+    constexpr int i = ranks.pair[r];
+    lanes best = pairat(block + 2 * i);
+    for (int rest = i; rest; rest &= rest - 1) {
+      int from = i - (rest & -rest), j = __builtin_ctz(unsigned(rest)) + 2;
+      assert(ranks.rank[from] < r);
+      best = larger(pairat(block + 2 * from) + g[j][ranks.rank[from]], best);
     }
-    memcpy(&f[hi + c], to, sizeof to);
+    lanes one = best + g[1][r];
+    best[1] = larger(one[0], best[1]);
+    store(block + 2 * i, best);
+    inside<r + 1>(block, g, used);
   }
 }
 
-// The candidates that add a low point, for the masks of at most m points. The
-// block has k high points.
-static void inside(int hi, int k, const int *tops, int t, int b) {
-  double w[low + 1][1 << low];  // w[j][s]: the gain of j over hi + s
-  for (int j = 1; j <= b; j++) extend(w[j], j, tops, t);
-  for (int r = 1; r < upto[std::min(m - k, b) + 1]; r++) {
-    int s = bysize[r];
-    double best = f[hi + s];
-    for (int in = s; in; in &= in - 1) {
-      int j = __builtin_ctz(unsigned(in)) + 1;
-      double candidate = f[hi + s - a[j]] + w[j][s - a[j]];
-      best = candidate > best ? candidate : best;
-    }
-    f[hi + s] = best;
+// Raises chosen to the totals of m points in the block at depth k, written
+// just now: those of m - k low points, in lane 0 of the pairs of m - k
+// points and in lane 1 of those of one fewer, or the block's last mask.
+template <int most>
+static void keep(const double *block, int k) {
+  double best = chosen;
+  if (m - k == most) {
+    for (int r = most ? ranks.upto[most - 1] : 0; r < ranks.upto[most]; r++)
+      best = larger(block[2 * ranks.pair[r]], best);
+    for (int r = most > 1 ? ranks.upto[most - 2] : 0; most && r < ranks.upto[most - 1];
+         r++)
+      best = larger(block[2 * ranks.pair[r] + 1], best);
+  } else if (m - k == low) {
+    best = larger(block[(1 << low) - 1], best);
   }
+  chosen = best;
 }
 
-// The block hi when only a few of its masks have at most m points: each of
-// those takes its candidates from every mask that lacks one of its points,
-// the gains side by side. A top point's gain also adds its own entry of d,
-// which is +0 and leaves every sum here (never -0) unchanged. high lists the
-// block's k high points.
-static void sparse(int hi, const int *high, int k, const int *tops, int t, int b) {
-  for (int r = 0; r < upto[std::min(m - k, b) + 1]; r++) {
-    int s = bysize[r], j[20], from[20], c = 0;
-    double sum[20];
-    for (int i = 0; i < k; i++, c++) {
-      j[c] = high[i], from[c] = hi + s - a[high[i]];
-      sum[c] = g[high[i]][s];
+// to = from + entry, for the pairs below 'used'.
+template <int used>
+static void step(lanes *to, const lanes *from, double entry) {
+  lanes add = {entry, entry};
+#pragma GCC unroll 16
+  for (int r = 0; r < used; r++) to[r] = from[r] + add;
+}
+
+// The block of the high points 'mask' at depth k, whose largest point is
+// 'top', for its pairs of at most 'most' points. Its gains are its parent's
+// plus the entries of d to top (+0 for top itself, which changes nothing).
+// A leaf, whose top is n or whose k is m, has no child to keep its gains for.
+template <int most, bool leaf>
+static void visit(int mask, int k, int top) {
+  const int used = ranks.upto[most];
+  assert(k >= 1 && k <= m && most == std::min(m - k, low - 1));
+  assert(mask == path[k] && mask % (1 << low) == 0 && points[k - 1] == top);
+  assert(leaf == (top == n || k == m));
+  double *block = &f[mask];
+  lanes best[used] = {};  // no candidate: 0, as f starts
+  for (int h = 0; h < k; h++) {
+    int j = points[h];
+    lanes entry = {d[j][top], d[j][top]};
+    const lanes *from = gains(k - 1)[j];
+    lanes *to = gains(k)[j];
+    const double *source = block - a[j];
+    __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
+#pragma GCC unroll 16
+    for (int r = 0; r < used; r++) {
+      lanes sum = from[r] + entry;
+      if (!leaf) to[r] = sum;
+      best[r] = larger(pairat(source + 2 * ranks.pair[r]) + sum, best[r]);
     }
-    for (int in = s; in; in &= in - 1, c++) {
-      j[c] = __builtin_ctz(unsigned(in)) + 1, from[c] = hi + s - a[j[c]];
-      sum[c] = g[j[c]][s - a[j[c]]];
-    }
-    for (int u = 0; u < t; u++)
-      for (int i = 0; i < c; i++) sum[i] += d[j[i]][tops[u]];
-    double best = f[hi + s];
-    for (int i = 0; i < c; i++) {
-      double candidate = f[from[i]] + sum[i];
-      best = candidate > best ? candidate : best;
-    }
-    f[hi + s] = best;
   }
+#pragma GCC unroll 16
+  for (int r = 0; r < used; r++) store(block + 2 * ranks.pair[r], best[r]);
+  if (k < m) {
+    lanes(*to)[pairs] = gains(k), (*from)[pairs] = gains(k - 1);
+    for (int j = 1; j <= low; j++) step<used>(to[j], from[j], d[j][top]);
+    for (int j = top + 1; j <= n; j++) step<used>(to[j], from[j], d[j][top]);
+    inside<0>(block, gains(k), used);
+  }
+  keep<most>(block, k);
 }
 
-// The points of mask among p..q, in ascending order, after the k in h.
-static int points(int mask, int p, int q, int *h, int k) {
-  for (; p <= q; p++)
-    if (mask & a[p]) h[k++] = p;
-  return k;
+template <int most>
+static void dispatch(int needed, int mask, int k, int top) {
+  if constexpr (most < low - 1)
+    if (needed != most) return dispatch<most + 1>(needed, mask, k, top);
+  if (top == n || k == m) return visit<most, true>(mask, k, top);
+  visit<most, false>(mask, k, top);
 }
 
-// Blocks in an order where each comes after every block it takes candidates
-// from (one point fewer: in the middle, an earlier pass; at the top, earlier
-// in the pass), and each writes only itself. Masks of more than m points are
-// never needed, so neither are blocks of more than m high points, and where
-// at most two more points fit, only a few masks of a block are.
+// Every block after its parent and after every block it takes candidates
+// from, the blocks without one of its high points: in increasing order of
+// their high points written backwards, 'reversed', with bit b for point
+// n - b. A block's parent then lacks the lowest bit, and its sources are
+// smaller. Blocks of more than m high points are not needed, nor are those
+// below them; of a block, only the pairs of at most m - k points.
 static void fill() {
   if (m < 2 || m > n) return;
   exactsums = exact();
   if (exactsums) return;
-  int b = std::min(n, low), t = std::min(n - b, upper), middle = n - b - t;
-  sizes(b);
-  for (int mid = 0; mid < 1 << (b + middle); mid += 1 << b) {
-    int high[20], tops[20];
-    int kmid = points(mid, b + 1, b + middle, high, 0);
-    if (kmid > m) continue;
-    prefixes(b, high, kmid);
-    for (int top = 0; top < 1 << n; top += 1 << (b + middle)) {
-      int hi = mid + top, k = points(top, b + middle + 1, n, high, kmid);
-      if (k > m) continue;
-      int kt = k - kmid;
-      memcpy(tops, high + kmid, sizeof(int) * kt);
-      memset(&f[hi], 0, sizeof f[0] << b);
-      if (m - k <= 2) {
-        sparse(hi, high, k, tops, kt, b);
-        continue;
-      }
-      for (int i = 0; i < k; i++) across(hi, high[i], tops, kt);
-      inside(hi, k, tops, kt, b);
+  hugepages();
+  lowgains();
+  int highs = std::max(n - low, 0);
+  inside<0>(f, gains(0), ranks.upto[std::min(m, low - 1)]);
+  for (int mask = 0; mask < 1 << std::min(n, low); mask++)
+    if (cal(mask) == m) chosen = larger(f[mask], chosen);
+  for (int reversed = 1; reversed < 1 << highs;) {
+    int k = ones(reversed);
+    if (k > m) {
+      reversed = pastbelow(reversed);
+      continue;
     }
+    int top = point(reversed);
+    assert(k == 1 || points[k - 2] < top);
+    assert(path[k - 1] == highmask(reversed & (reversed - 1)) && cal(reversed) == k);
+    path[k] = path[k - 1] + a[top];
+    points[k - 1] = top;
+    prefetch(reversed + 1);
+    dispatch<0>(std::min(m - k, low - 1), path[k], k, top);
+    reversed++;
   }
 }
 
-// Largest exact total over the subsets of 'left' more points among p..n,
-// given the total of the points taken and each point's gain over them.
-static void grow(int p, int left, double total, const double *gain) {
-  for (int q = p; q + left - 1 <= n; q++) {
-    if (left == 1) {
-      if (total + gain[q] > ans) ans = total + gain[q];
-      continue;
+// The exact path: every sum is exact, so the best total of m points is the
+// same whichever order its pairs are added in, and sums may be regrouped.
+// Rows of d padded to whole lanes, and gains with -inf for the points past
+// n, which never win.
+const int padded = 22;  // points 0..21 as lanes
+const double never = -std::numeric_limits<double>::infinity();
+double row[21][padded];
+// bothrows[twofrom[q] + u - q - 1][j] = d[q][j] + d[u][j], for the points
+// q < u < j: the two rows of q and u added, one row for each such couple.
+double bothrows[20 * 19 / 2][padded];
+int twofrom[21];
+
+// The best total of three more points among p..n, given each one's gain
+// over the points taken, every triple side by side. The total of q < u < j,
+// grouped as (gain[q] + gain[u] + d[q][u]) + gain[j] + (d[q][j] + d[u][j]),
+// needs no gains over q first.
+static lanes threemore(int p, const double *gain, lanes best) {
+  for (int q = p; q + 2 <= n; q++)
+    for (int u = q + 1; u < n; u++) {
+      double base = gain[q] + gain[u] + row[q][u];
+      const double *both = bothrows[twofrom[q] + u - q - 1];
+      lanes first = {base, base};
+      for (int j = u + 1; j <= n; j += 2)
+        best = larger(first + load(gain + j) + load(both + j), best);
     }
-    double next[21];
-    for (int j = q + 1; j <= n; j++) next[j] = gain[j] + d[q][j];
+  return best;
+}
+
+// The gains over one more point q, for the points after it.
+static void over(double *next, const double *gain, int q) {
+  for (int j = q + 1; j <= n; j += 2) store(next + j, load(gain + j) + load(row[q] + j));
+  next[n + 1] = never;
+}
+
+// Raises ans to the best total of 'left' more points among p..n (left >= 3),
+// given the total of the points taken and each point's gain over them. The
+// last three levels run without calls.
+static void grow(int p, int left, double total, const double *gain) {
+  assert(left >= 3 && p + left - 1 <= n);
+  if (left == 3) {
+    lanes best = threemore(p, gain, lanes{never, never});
+    return void(ans = larger(total + larger(best[1], best[0]), ans));
+  }
+  for (int q = p; q + left - 1 <= n; q++) {
+    double next[padded + 1];
+    over(next, gain, q);
     grow(q + 1, left - 1, total + gain[q], next);
   }
 }
 
+static void search() {
+  if (m == 2) {  // the largest entry of d
+    for (int p = 1; p <= n; p++)
+      for (int q = p + 1; q <= n; q++) ans = larger(d[p][q], ans);
+    return;
+  }
+  double gain[padded + 1] = {};
+  for (int p = 1; p <= n; p++) memcpy(row[p], d[p], sizeof d[p]);
+  int couple = 0;
+  for (int q = 1; q < n; q++) {
+    twofrom[q] = couple;
+    for (int u = q + 1; u <= n; u++, couple++)
+      for (int j = u + 1; j <= n; j++) bothrows[couple][j] = d[q][j] + d[u][j];
+  }
+  gain[n + 1] = never;
+  grow(1, m, 0, gain);
+}
+
+// The fill has kept the best total of m points, or the exact path finds it.
 static void pick() {
   ans = 0;
   if (m < 2 || m > n) return;
-  if (exactsums) {
-    double gain[21] = {};
-    grow(1, m, 0, gain);
-    return;
-  }
-  // the masks of m points in increasing order
-  for (int s = (1 << m) - 1; s < 1 << n;) {
-    if (f[s] > ans) ans = f[s];
-    int bit = s & -s, r = s + bit;
-    s = (((r ^ s) >> 2) / bit) | r;
-  }
+  if (exactsums) return search();
+  ans = chosen;
 }
 
 // A failed write shows in printf's result, or only when stdout is flushed or

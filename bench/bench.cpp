@@ -3,7 +3,8 @@
 // so that neither always runs on a warmer machine), and prints how many times
 // faster the solver is: the median of the per-pair ratios, against the
 // target for that kind of instance (below 1: how much slower it may be), and
-// the median of each program's peak resident set.
+// the median of each program's peak resident set, against its limit where
+// there is one. Exits with status 1 when a target is missed.
 //
 //   bench SOLVER REFERENCE READONLY [ROUNDS]
 #include <fcntl.h>
@@ -31,6 +32,10 @@ struct Run {
 
 Run run(const char *path, const std::string &input) {
   int in = open(input.c_str(), O_RDONLY), out = open("/dev/null", O_WRONLY);
+  if (in < 0 || out < 0) {
+    fprintf(stderr, "bench: cannot open %s or /dev/null\n", input.c_str());
+    exit(2);
+  }
   posix_spawn_file_actions_t acts;
   posix_spawn_file_actions_init(&acts);
   posix_spawn_file_actions_adddup2(&acts, in, 0);
@@ -63,12 +68,16 @@ double median(std::vector<double> v) {
 }
 
 // Writes an instance with coordinates uniform in -1000..1000, as integers or
-// with six decimals.
+// with six decimals, to a new temporary file.
 std::string instance(int n, int m, bool real, unsigned seed) {
   std::mt19937_64 gen(seed);
-  char name[64];
-  snprintf(name, sizeof name, "/tmp/a-bench-%d-%d-%d-%u.txt", n, m, real, seed);
-  FILE *f = fopen(name, "w");
+  char name[] = "/tmp/a-bench-XXXXXX";
+  int fd = mkstemp(name);
+  FILE *f = fd < 0 ? nullptr : fdopen(fd, "w");
+  if (!f) {
+    perror("bench: cannot write a temporary instance");
+    exit(2);
+  }
   fprintf(f, "%d %d\n", n, m);
   for (int i = 0; i < 3 * n; i++) {
     long long v = (long long)(gen() % 2000000001ULL) - 1000000000;
@@ -78,7 +87,12 @@ std::string instance(int n, int m, bool real, unsigned seed) {
     else
       fprintf(f, "%lld%c", v / 1000000, i % 3 == 2 ? '\n' : ' ');
   }
-  fclose(f);
+  bool failed = ferror(f);
+  if (fclose(f) != 0 || failed) {
+    fprintf(stderr, "bench: cannot write %s\n", name);
+    remove(name);
+    exit(2);
+  }
   return name;
 }
 
@@ -89,21 +103,34 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: bench SOLVER REFERENCE READONLY [ROUNDS]\n");
     return 2;
   }
-  int rounds = argc > 4 ? atoi(argv[4]) : 7;
+  int rounds = 7;
+  if (argc > 4) {
+    char *end;
+    long value = strtol(argv[4], &end, 10);
+    if (*argv[4] == '\0' || *end != '\0' || value < 1 || value > 1000) {
+      fprintf(stderr, "bench: ROUNDS must be a whole number from 1 to 1000, not '%s'\n",
+              argv[4]);
+      return 2;
+    }
+    rounds = int(value);
+  }
   struct Case {
     const char *what;
     int n, m;
     bool real;
     const char *against;  // the program it is compared with
     double least;         // the speed-up that it must reach
+    double memory;        // the most peak memory against the other's, or 0
   } cases[] = {
-      {"real, n = 20, m = 20", 20, 20, true, argv[2], 15},
-      {"real, n = 20, m = 10", 20, 10, true, argv[2], 20},
-      {"integer, n = 20, m = 10", 20, 10, false, argv[2], 100},
-      {"real, n = 12, m = 6", 12, 6, true, argv[3], 0.5},
+      {"real, n = 20, m = 20", 20, 20, true, argv[2], 60, 1.05},
+      {"real, n = 20, m = 10", 20, 10, true, argv[2], 80, 1.05},
+      {"integer, n = 20, m = 10", 20, 10, false, argv[2], 400, 1.05},
+      {"real, n = 12, m = 6", 12, 6, true, argv[3], 1 / 1.1, 0},
   };
-  printf("%-24s %-10s %10s %10s %9s %7s %10s %10s\n", "instances", "against", "solver ms",
-         "other ms", "speed-up", "target", "solver kB", "other kB");
+  printf("%s build, %d rounds on each of 3 instances\n", BUILD_TYPE, rounds);
+  printf("%-24s %-10s %10s %10s %9s %7s %10s %10s %7s\n", "instances", "against",
+         "solver ms", "other ms", "speed-up", "target", "solver kB", "other kB", "limit");
+  bool missed = false;
   for (const Case &c : cases) {
     std::vector<double> mine, theirs, ratio, mine_kb, theirs_kb;
     for (unsigned seed = 1; seed <= 3; seed++) {
@@ -125,11 +152,17 @@ int main(int argc, char **argv) {
       }
       remove(input.c_str());
     }
-    double speedup = median(ratio);
-    printf("%-24s %-10s %10.3f %10.3f %8.2fx %6.1fx %10.0f %10.0f  %s\n", c.what,
+    double speedup = median(ratio), kb = median(mine_kb), other_kb = median(theirs_kb);
+    bool fast = speedup >= c.least, small = !c.memory || kb <= c.memory * other_kb;
+    char limit[16] = "";
+    if (c.memory) snprintf(limit, sizeof limit, "%.2fx", c.memory);
+    printf("%-24s %-10s %10.3f %10.3f %8.2fx %6.2fx %10.0f %10.0f %7s  %s\n", c.what,
            c.against == argv[2] ? "reference" : "read only", 1e3 * median(mine),
-           1e3 * median(theirs), speedup, c.least, median(mine_kb), median(theirs_kb),
-           speedup >= c.least ? "ok" : "MISSED");
+           1e3 * median(theirs), speedup, c.least, kb, other_kb, limit,
+           fast && small ? "ok"
+           : !fast       ? "MISSED: speed"
+                         : "MISSED: memory");
+    missed |= !fast || !small;
   }
-  return 0;
+  return missed;
 }

@@ -136,6 +136,9 @@ TEST(Differential, LargeInstances) {
     for (int m : {2, n / 2, n}) all.push_back(random(r, n, m, m == 2 ? integer : large));
   all.push_back(random(r, 20, 3, real));
   all.push_back(random(r, 18, 9, special));
+  // Integers: the exact sums, with every level of the direct search.
+  for (auto [n, m] : {std::pair{20, 10}, {18, 5}, {17, 17}})
+    all.push_back(random(r, n, m, integer));
   allsame(all);
 }
 
@@ -300,6 +303,28 @@ TEST(Differential, PlantedSubset) {
       for (int c = 0; c < 3; c++)
         in.coords.push_back(micros(far[size_t(p)] ? r(-1000000000000, 1000000000000)
                                                   : r(-1000000, 1000000)));
+    all.push_back(in);
+  }
+  allsame(all);
+}
+
+// A NaN coordinate on every point but a few clean ones: a subset that holds
+// a point with NaN and any other point has only NaN candidates, so its total
+// stays 0, while the subsets of clean points keep theirs. With fewer clean
+// points than m, every total of m points is 0 and smaller subsets hold the
+// largest totals, so a subset of the wrong size taken for the answer shows.
+TEST(Differential, FewPointsWithoutNaN) {
+  Rng r(61);
+  std::vector<Instance> all;
+  for (int i = 0; i < 100; i++) {
+    int n = int(r(3, 16)), m = int(r(2, n));
+    Instance in = random(r, n, m, real);
+    std::vector<bool> clean(static_cast<size_t>(n));
+    clean[0] = r(0, 1);  // the first point half of the time, most often m - 1 in all
+    for (int k = r(0, 3) ? m - 1 : int(r(1, m + 1)); k > 0; k--)
+      clean[size_t(r(0, n - 1))] = true;
+    for (int p = 0; p < n; p++)
+      if (!clean[size_t(p)]) in.coords[3 * size_t(p) + size_t(r(0, 2))] = "nan";
     all.push_back(in);
   }
   allsame(all);
