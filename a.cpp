@@ -49,7 +49,7 @@ int cal(int v) {
   exit(2);
 }
 
-// Reads a decimal integer the way "%d" does: skips white space, takes one
+// Reads a decimal integer the way "%d" does after its white space: takes one
 // sign and the digits after it, and leaves the first other character unread
 // (a sign without digits is consumed). Unlike "%d" it never wraps: a value
 // outside the int range sets 'big'. 'text' keeps the token without leading
@@ -58,9 +58,7 @@ int cal(int v) {
 static bool readint(int &v, bool &big, char (&text)[32]) {
   const size_t keep = sizeof text - 4;
   size_t len = 0;
-  int c;
-  while (isspace(c = getc_unlocked(stdin))) {
-  }
+  int c = getc_unlocked(stdin);
   bool neg = c == '-';
   if (c == '-' || c == '+') {
     text[len++] = char(c);
@@ -86,10 +84,11 @@ static bool readint(int &v, bool &big, char (&text)[32]) {
   return true;
 }
 
-// readint under one lock for all its bytes, as scanf takes them: a lock per
-// byte makes a long run of white space several times slower. A failed getc
-// sets the error flag, and errno says why.
+// readint after white space that scanf skips, so that a long run of it goes
+// as fast and stops at the same characters, and with one lock for all the
+// token's bytes. A failed read sets the error flag, and errno says why.
 static bool readlocked(int &v, bool &big, char (&text)[32]) {
+  if (scanf(" ") == EOF && ferror(stdin)) fail("read standard input");
   flockfile(stdin);
   bool got = readint(v, big, text);
   funlockfile(stdin);

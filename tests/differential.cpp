@@ -3,8 +3,11 @@
 // large instances are far above 2^24, where %.9lf shows every bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
+#include <vector>
 
 #include "harness.h"
 
@@ -34,13 +37,56 @@ Instance random(Rng &r, int n, int m, Kind kind) {
   return in;
 }
 
-void same(const Instance &in) {
+testing::AssertionResult same(const Instance &in) {
   std::string input = text(in);
   Outcome want = run(REFERENCE, input), got = run(SOLVER, input);
-  ASSERT_EQ(want.status, 0) << input;
-  EXPECT_EQ(got.out, want.out) << input;
-  EXPECT_EQ(got.err, "") << input;
-  EXPECT_EQ(got.status, 0) << input;
+  if (want.status != 0)
+    return testing::AssertionFailure() << "the reference failed on\n" << input;
+  if (got.out == want.out && got.err.empty() && got.status == 0)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "n = " << in.n << ", m = " << in.m << ":\n"
+         << input << "solver: status " << got.status << ", stdout [" << got.out
+         << "], stderr [" << got.err << "]\nreference: " << want.out;
+}
+
+// Each instance against the reference, the smallest first (fewest points,
+// then the smallest m, then the shortest text), stopping at the first that
+// differs: a fault shows on its smallest instance, the easiest to follow.
+void allsame(std::vector<Instance> all) {
+  auto size = [](const Instance &in) {
+    return std::make_tuple(in.n, in.m, text(in).size());
+  };
+  std::stable_sort(all.begin(), all.end(), [&](const Instance &x, const Instance &y) {
+    return size(x) < size(y);
+  });
+  for (const Instance &in : all) ASSERT_TRUE(same(in));
+}
+
+// Real coordinates with infinite ones. Points that share an infinite
+// coordinate (same axis, same sign) are inf - inf = NaN apart, beside
+// infinite and finite distances; a NaN candidate never wins, so the totals
+// that avoid those pairs stay. Half the instances have every point but one
+// on such an axis: only the subsets that hold that one point have a total,
+// inf. A maximum that lets a NaN in loses such totals.
+Instance infinite(Rng &r, int n, int m) {
+  Instance in = random(r, n, m, real);
+  if (n == 0) return in;
+  if (r(0, 1)) {
+    int c = int(r(0, 2));
+    const char *inf = r(0, 1) ? "-inf" : "inf";
+    for (int p = 0; p < n; p++) in.coords[3 * size_t(p) + c] = inf;
+    in.coords[3 * size_t(r(0, n - 1)) + c] = "1";
+    return in;
+  }
+  for (int group = int(r(1, 3)); group > 0; group--) {
+    int c = int(r(0, 2));
+    bool neg = r(0, 1);
+    for (int k = int(r(2, 3)); k > 0; k--)
+      in.coords[3 * size_t(r(0, n - 1)) + c] = neg ? "-inf" : "inf";
+    if (r(0, 1)) in.coords[3 * size_t(r(0, n - 1)) + c] = neg ? "inf" : "-inf";
+  }
+  return in;
 }
 
 // Pair totals of every m-subset, each summed once over its pairs in one
@@ -74,18 +120,22 @@ std::string fixedorder(const Instance &in) {
 
 TEST(Differential, RandomInstances) {
   Rng r(20261222);
+  std::vector<Instance> all;
   for (int i = 0; i < 300; i++) {
     int n = int(r(0, 13));
-    same(random(r, n, int(r(-1, n + 1)), Kind(i % kinds)));
+    all.push_back(random(r, n, int(r(-1, n + 1)), Kind(i % kinds)));
   }
+  allsame(all);
 }
 
 TEST(Differential, LargeInstances) {
   Rng r(7);
+  std::vector<Instance> all;
   for (int n : {17, 20})
-    for (int m : {2, n / 2, n}) same(random(r, n, m, m == 2 ? integer : large));
-  same(random(r, 20, 3, real));
-  same(random(r, 18, 9, special));
+    for (int m : {2, n / 2, n}) all.push_back(random(r, n, m, m == 2 ? integer : large));
+  all.push_back(random(r, 20, 3, real));
+  all.push_back(random(r, 18, 9, special));
+  allsame(all);
 }
 
 // Sums of squared distances that are multiples of 2^e stay exact in any
@@ -115,7 +165,7 @@ TEST(Differential, ExactBoundary) {
   };
   for (const Case &c : cases) {
     Instance in{3, 3, {c.coords, c.coords + 9}};
-    same(in);
+    EXPECT_TRUE(same(in));
     EXPECT_EQ(run(REFERENCE, text(in)).out == c.sum, c.exact) << text(in);
   }
 }
@@ -132,4 +182,100 @@ TEST(Differential, OrderOfAdditionsShows) {
     EXPECT_EQ(run(SOLVER, text(in)).out, want) << text(in);
   }
   EXPECT_GE(differ, 4);
+}
+
+TEST(Differential, InfiniteAmongFinite) {
+  // The first two points are NaN apart, and inf from the third: the total of
+  // all three is 0 + inf + inf, from the pair whose own candidate is NaN.
+  Instance nanpair{3, 3, {"-inf", "4", "-3", "-inf", "-5", "0", "-3", "2", "1"}};
+  EXPECT_EQ(run(SOLVER, text(nanpair)).out, "inf\n");
+  Rng r(31);
+  std::vector<Instance> all;
+  for (int n = 0; n <= 16; n++)
+    for (int m = -1; m <= n + 1; m++) all.push_back(infinite(r, n, m));
+  allsame(all);
+}
+
+// Every point but one on an infinite plane, x = inf say, so that they are
+// all NaN apart: only the subsets that hold the one point off it have a
+// total, inf. That point is finite or on the opposite plane, where its
+// distance to itself, never computed, would be NaN too; it takes each place
+// in the input in turn.
+TEST(Differential, OnePointOffAnInfinitePlane) {
+  Rng r(33);
+  std::vector<Instance> all;
+  for (int n = 3; n <= 10; n++)
+    for (int m = 2; m <= 4; m++)
+      for (int off = 0; off < n; off++) {
+        Instance in = random(r, n, m, real);
+        int c = int(r(0, 2));
+        bool neg = r(0, 1);
+        for (int p = 0; p < n; p++) in.coords[3 * size_t(p) + c] = neg ? "-inf" : "inf";
+        in.coords[3 * size_t(off) + c] = r(0, 1) ? (neg ? "inf" : "-inf") : "1";
+        all.push_back(in);
+      }
+  allsame(all);
+}
+
+TEST(Differential, InfiniteAmongFiniteLarge) {
+  Rng r(32);
+  std::vector<Instance> all;
+  for (int n = 17; n <= 20; n++) {
+    all.push_back(infinite(r, n, 2));
+    all.push_back(infinite(r, n, int(r(3, n))));
+  }
+  allsame(all);
+}
+
+// Large reals, with two to four points ten times farther out than the rest:
+// the best subsets hold those, and their gains add terms of unlike sizes. A
+// maximum over all orders of adding points hides most slips in the order of
+// one gain's additions; on these instances reversing the order of a few of
+// them shows in a few percent of the answers, so it takes a few hundred.
+TEST(Differential, OrderSensitive) {
+  Rng r(41);
+  std::vector<Instance> all;
+  for (int i = 0; i < 300; i++) {
+    int n = int(r(7, 12));
+    Instance in{n, int(r(4, 7)), {}};
+    std::vector<bool> far(static_cast<size_t>(n));
+    for (int k = int(r(2, 4)); k > 0; k--) far[size_t(r(0, n - 1))] = true;
+    for (int p = 0; p < n; p++)
+      for (int c = 0; c < 3; c++) {
+        long long reach = far[size_t(p)] ? 100000000000000 : 10000000000000;
+        in.coords.push_back(micros(r(-reach, reach)));
+      }
+    all.push_back(in);
+  }
+  allsame(all);
+}
+
+// m points far from the rest, which lie near the origin: the answer is their
+// total, so a subset that the fill skips or leaves unfinished shows. They are
+// consecutive in input order half of the time, where a range of points
+// handled apart (a block, a pass) can hold all of them.
+TEST(Differential, PlantedSubset) {
+  Rng r(51);
+  std::vector<Instance> all;
+  for (int i = 0; i < 120; i++) {
+    int n = int(r(9, 14)), m = int(r(2, 5));
+    Instance in{n, m, {}};
+    std::vector<bool> far(static_cast<size_t>(n));
+    if (r(0, 1)) {
+      int first = int(r(0, n - m));
+      for (int p = first; p < first + m; p++) far[size_t(p)] = true;
+    } else {
+      for (int k = 0; k < m;) {
+        size_t p = size_t(r(0, n - 1));
+        k += !far[p];
+        far[p] = true;
+      }
+    }
+    for (int p = 0; p < n; p++)
+      for (int c = 0; c < 3; c++)
+        in.coords.push_back(micros(far[size_t(p)] ? r(-1000000000000, 1000000000000)
+                                                  : r(-1000000, 1000000)));
+    all.push_back(in);
+  }
+  allsame(all);
 }

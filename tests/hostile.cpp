@@ -2,9 +2,14 @@
 // corpus replayed through whichever build of the solver is under test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -71,30 +76,130 @@ TEST(Hostile, TokensReadAsBefore) {
   }
 }
 
+// The counts as the reference's "%d%d" reads them: each row of 'counts' is
+// the text before the same four points, each row of 'alone' a whole input.
+// Every n here is in range, and the answer shows n, m and where the reading
+// of the coordinates began.
+TEST(Hostile, CountsReadAsByScanf) {
+  const char *counts[] = {
+      "3 2",
+      "+3 2",
+      "-0 2",
+      "03 2",
+      "0003 +2",
+      "3 +2",
+      "3 -2",
+      "3 02",
+      "3 -0",
+      "4 004",
+      "+ 3 2",
+      "- 3 2",
+      "3 +",
+      "3 -",
+      "3 + 2",
+      "+-3 2",
+      "3 -+2",
+      "0x10 2",
+      "3 0x10",
+      "1e5 2",
+      "3 1e5",
+      "3e0 2",
+      "3.5 2",
+      "3 2.5",
+      "3 .5",
+      "3 2,5",
+      "3",
+      "3 x",
+      "3\t2",
+      "3\n2",
+      "3\v2",
+      "3\f2",
+      "3\r2",
+      "\t\n\v\f\r 3 \t\n\v\f\r2",
+      "\n\n4\n\n4\n",
+      "3\t-0x1 2",
+  };
+  const char *alone[] = {"",  " \t\n\v\f\r", "3",  "3 ",  "3\n",
+                         "+", "-",           "-0", "3 +", "3 -0"};
+  std::vector<std::string> inputs(std::begin(alone), std::end(alone));
+  for (const char *c : counts)
+    inputs.push_back(std::string(c) + " 1.5 -2 3\n-0.5 1 0\n0 0 7\n4 4 4\n");
+  for (const std::string &input : inputs) {
+    Outcome want = run(REFERENCE, input), got = run(SOLVER, input);
+    EXPECT_EQ(got.out, want.out) << input;
+    EXPECT_EQ(got.err, "") << input;
+    EXPECT_EQ(got.status, 0) << input;
+  }
+}
+
+// Whether "%d%d" reads a count n in range and an m (if any) in the int
+// range: only then is the reference's answer the one to give. A missing
+// count reads as 0.
+bool inrange(const std::string &input) {
+  size_t i = 0;
+  for (int count = 0; count < 2; count++) {
+    while (i < input.size() && std::isspace(static_cast<unsigned char>(input[i]))) i++;
+    bool neg = i < input.size() && input[i] == '-';
+    if (i < input.size() && (input[i] == '-' || input[i] == '+')) i++;
+    long long v = 0;
+    size_t start = i;
+    for (; i < input.size() && std::isdigit(static_cast<unsigned char>(input[i])); i++)
+      if ((v = v * 10 + (input[i] - '0')) > 1LL << 32) return false;
+    if (neg) v = -v;
+    if (count == 0 && (v < 0 || v > 20)) return false;
+    if (count == 1 && (v < INT_MIN || v > INT_MAX)) return false;
+    if (i == start) break;  // no digits: nothing more is read
+  }
+  return true;
+}
+
+// The fuzzing inputs, split into shards that can run side by side: the
+// reference takes most of a second at n = 20.
+std::vector<std::filesystem::path> corpus(int shard, int shards) {
+  std::vector<std::filesystem::path> all;
+  for (const char *folder : {"corpus", "found", "regressions"}) {
+    std::filesystem::path dir = std::filesystem::path(FUZZ) / folder;
+    if (!std::filesystem::exists(dir)) continue;
+    for (const auto &entry : std::filesystem::directory_iterator(dir))
+      all.push_back(entry.path());
+  }
+  std::sort(all.begin(), all.end());
+  std::vector<std::filesystem::path> mine;
+  for (size_t i = size_t(shard); i < all.size(); i += size_t(shards))
+    mine.push_back(all[i]);
+  return mine;
+}
+
+class Corpus : public testing::TestWithParam<int> {};
+
 // Whatever arrives, a run ends in one of two ways: an answer (one line on
 // standard output, nothing on standard error, status 0) or a refusal
 // (nothing on standard output, the one line that names the range on standard
 // error, status 1), never a sanitizer's report that happens to look like it.
-TEST(Hostile, CorpusEndsCleanly) {
-  int files = 0;
-  for (const char *folder : {"corpus", "found", "regressions"}) {
-    std::filesystem::path dir = std::filesystem::path(FUZZ) / folder;
-    if (!std::filesystem::exists(dir)) continue;
-    for (const auto &entry : std::filesystem::directory_iterator(dir)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::stringstream input;
-      input << in.rdbuf();
-      Outcome o = run(SOLVER, input.str());
-      auto oneline = [](const std::string &s) {
-        return !s.empty() && s.find('\n') == s.size() - 1;
-      };
-      bool answer = o.status == 0 && oneline(o.out) && o.err.empty();
-      bool refusal = o.status == 1 && o.out.empty() && oneline(o.err) &&
-                     o.err.rfind("a: n must be between 0 and 20, read ", 0) == 0;
-      EXPECT_TRUE(answer || refusal) << entry.path() << ": status " << o.status
-                                     << "\nstdout: " << o.out << "\nstderr: " << o.err;
-      files++;
+// An instance whose counts are in range has the reference's answer, and one
+// with n out of range is refused.
+TEST_P(Corpus, EndsAsTheReference) {
+  std::vector<std::filesystem::path> files = corpus(GetParam(), 4);
+  for (const std::filesystem::path &path : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string input = text.str();
+    Outcome o = run(SOLVER, input);
+    auto oneline = [](const std::string &s) {
+      return !s.empty() && s.find('\n') == s.size() - 1;
+    };
+    bool answer = o.status == 0 && oneline(o.out) && o.err.empty();
+    bool refusal = o.status == 1 && o.out.empty() && oneline(o.err) &&
+                   o.err.rfind("a: n must be between 0 and 20, read ", 0) == 0;
+    EXPECT_TRUE(answer || refusal) << path << ": status " << o.status
+                                   << "\nstdout: " << o.out << "\nstderr: " << o.err;
+    if (inrange(input)) {
+      EXPECT_TRUE(answer) << path;
+      EXPECT_EQ(o.out, run(REFERENCE, input).out) << path;
     }
   }
-  EXPECT_GT(files, 0);
+  EXPECT_GT(files.size(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, Corpus, testing::Range(0, 4));
