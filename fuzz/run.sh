@@ -34,6 +34,11 @@ mkdir -p build-fuzz fuzz/regressions fuzz/found
 rm -rf build-fuzz/seeds && mkdir build-fuzz/seeds
 for f in fuzz/corpus/* fuzz/found/*; do cp "$f" "build-fuzz/seeds/$(basename "$(dirname "$f")")-$(basename "$f")"; done
 flags=(-std=c++17 -O1 -g -ffp-contract=off -fno-sanitize-recover=all)
+# The classic edge coverage: with Debian's AFL++ 4.04c default (PCGUARD), some
+# of the solver's selects count into a slot indexed by a guard read from the
+# wrong place, and the instrumented solver dies of SIGSEGV on input as plain
+# as "9 4".
+export AFL_LLVM_INSTRUMENT=CLASSIC
 AFL_QUIET=1 afl-clang-fast++ "${flags[@]}" -fsanitize=address,undefined a.cpp -o build-fuzz/a
 AFL_QUIET=1 afl-clang-fast++ "${flags[@]}" -fsanitize=undefined fuzz/differ.cpp -o build-fuzz/differ
 
@@ -83,7 +88,9 @@ cp build-fuzz/seeds/* build-fuzz/cmin-in/
 for q in fuzz/out/*/queue; do
   for f in "$q"/id:*; do cp "$f" "build-fuzz/cmin-in/$(basename "$(dirname "$q")")-$(basename "$f" | cut -d, -f1 | tr : _)"; done
 done
-AFL_QUIET=1 afl-cmin -t 5000 -m none -i build-fuzz/cmin-in -o build-fuzz/cmin-out -- build-fuzz/a >/dev/null
+# afl-cmin refuses a tree under /tmp for fear of shared temporary files; its
+# files here are in build-fuzz/, which is this tree's own.
+AFL_ALLOW_TMP=1 AFL_QUIET=1 afl-cmin -t 5000 -m none -i build-fuzz/cmin-in -o build-fuzz/cmin-out -- build-fuzz/a >/dev/null
 added=0
 known=$(for f in fuzz/corpus/* fuzz/found/*; do sha1sum <"$f"; done)
 next=$(find fuzz/found -type f -printf '%f\n' | sed -n 's/^0*\([0-9][0-9]*\)$/\1/p' | sort -n | tail -1)
