@@ -60,7 +60,11 @@ fault() {
   if [ "$3" = hangs ]; then
     echo hang
   elif [[ $1 == differ* ]]; then
-    UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1 build-fuzz/differ <"$2" 2>&1 >/dev/null | sed -n '1s/^fault: //p' | grep . || echo crash
+    # The target aborts, so the pipeline fails whatever it printed.
+    local said
+    said=$(UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1 build-fuzz/differ <"$2" 2>&1 >/dev/null |
+      sed -n '1s/^fault: //p') || true
+    echo "${said:-crash}"
   else
     echo crash
   fi
