@@ -90,6 +90,8 @@ Outcome launch(const Streams &s) {
     out = pipeout[1];
   }
   std::vector<std::string> words = s.wrapper;
+  std::istringstream emulator(EMULATOR);
+  for (std::string w; emulator >> w;) words.push_back(w);
   words.push_back(SOLVER);
   std::vector<char *> argv;
   for (std::string &w : words) argv.push_back(&w[0]);
@@ -151,6 +153,9 @@ TEST(Failures, MemoryRunsOutInsideARead) {
   GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit "
                   "that a read could exhaust";
 #endif
+  if (*EMULATOR)
+    GTEST_SKIP() << "the emulator alone needs more address space than any limit "
+                    "that a read of this size could exhaust";
   const rlim_t space = 30000000;
   Streams fits{small};
   fits.space = space;

@@ -1,5 +1,7 @@
-# Runs SOLVER on CASE.in and checks its output and exit status.
-execute_process(COMMAND ${SOLVER} INPUT_FILE ${CASE}.in
+# Runs SOLVER (under EMULATOR, if not empty) on CASE.in and checks its output
+# and exit status.
+separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
+execute_process(COMMAND ${EMULATOR} ${SOLVER} INPUT_FILE ${CASE}.in
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 file(READ ${CASE}.out want_out)
 set(want_err "")

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 extern char **environ;
@@ -41,9 +42,16 @@ Outcome run(const std::string &path, const std::string &input) {
   posix_spawn_file_actions_t acts;
   posix_spawn_file_actions_init(&acts);
   for (int i = 0; i < 3; i++) posix_spawn_file_actions_adddup2(&acts, fds[i], i);
-  char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+  // A cross build's programs run under its emulator: EMULATOR's words first.
+  std::vector<std::string> words;
+  std::istringstream emulator(EMULATOR);
+  for (std::string w; emulator >> w;) words.push_back(w);
+  words.push_back(path);
+  std::vector<char *> argv;
+  for (std::string &w : words) argv.push_back(&w[0]);
+  argv.push_back(nullptr);
   pid_t pid;
-  if (posix_spawn(&pid, path.c_str(), &acts, nullptr, argv, environ) != 0)
+  if (posix_spawn(&pid, argv[0], &acts, nullptr, argv.data(), environ) != 0)
     throw std::runtime_error("cannot start " + path);
   posix_spawn_file_actions_destroy(&acts);
   int ws;
