@@ -60,10 +60,11 @@ double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hu
 
 double sqr(double v) { return v * v; }
 
+// The number of points in the mask v, or 0 for v <= 0: one step per point,
+// since the walk over the blocks counts each block's.
 int cal(int v) {
   int count = 0;
-  for (; v > 0; v >>= 1)
-    if (v & 1) count++;
+  for (; v > 0; v &= v - 1) count++;
   return count;
 }
 
@@ -289,12 +290,6 @@ static void hugepages() {
   if (used >= hugepage) madvise(f, used / hugepage * hugepage, MADV_HUGEPAGE);
 }
 
-static int ones(int v) {
-  int count = 0;
-  for (; v; v &= v - 1) count++;
-  return count;
-}
-
 // The largest point of a set of low points that is not empty.
 static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
 
@@ -445,14 +440,14 @@ static void fill() {
   for (int mask = 0; mask < 1 << std::min(n, low); mask++)
     if (cal(mask) == m) chosen = larger(f[mask], chosen);
   for (int reversed = 1; reversed < 1 << highs;) {
-    int k = ones(reversed);
+    int k = cal(reversed);
     if (k > m) {
       reversed = pastbelow(reversed);
       continue;
     }
     int top = point(reversed);
     assert(k == 1 || points[k - 2] < top);
-    assert(path[k - 1] == highmask(reversed & (reversed - 1)) && cal(reversed) == k);
+    assert(path[k - 1] == highmask(reversed & (reversed - 1)));
     path[k] = path[k - 1] + a[top];
     points[k - 1] = top;
     prefetch(reversed + 1);
