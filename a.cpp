@@ -113,9 +113,10 @@ static bool readint(int &v, bool &big, char (&text)[32]) {
 
 // readint after white space that scanf skips, so that a long run of it goes
 // as fast and stops at the same characters, and with one lock for all the
-// token's bytes. A failed read sets the error flag, and errno says why.
+// token's bytes. A read that fails, in either, sets the error flag, which
+// stays set, and errno says why.
 static bool readlocked(int &v, bool &big, char (&text)[32]) {
-  if (scanf(" ") == EOF && ferror(stdin)) fail("read standard input");
+  scanf(" ");
   flockfile(stdin);
   bool got = readint(v, big, text);
   funlockfile(stdin);
@@ -123,9 +124,9 @@ static bool readlocked(int &v, bool &big, char (&text)[32]) {
   return got;
 }
 
-// Phase 2, as one "%d%d" read: a failed n leaves m unread. An n outside the
-// tables is refused; an m outside the int range can never be a subset size,
-// so it becomes -1, which selects nothing.
+// The counts, as one "%d%d" read: a failed n leaves m unread. An n outside
+// the tables is refused; an m outside the int range is left 0, since it can
+// never be a subset size either.
 static void readcounts() {
   char text[32];
   bool big;
@@ -134,7 +135,7 @@ static void readcounts() {
     fprintf(stderr, "a: n must be between 0 and 20, read %s\n", text);
     exit(1);
   }
-  if (readlocked(m, big, text) && big) m = -1;
+  readlocked(m, big, text);
 }
 
 // scanf returns EOF at the end of the input, on a read error and when a long
