@@ -28,7 +28,7 @@
 # dropped, a counting loop run backwards, the operands of a maximum written as
 # a conditional swapped (so that a NaN wins instead of losing), the branches of
 # a conditional swapped, std::min and std::max swapped. Comments, string
-# literals and preprocessor lines are left alone.
+# literals, preprocessor lines and asserts (off in Release) are left alone.
 #
 # The repository's files (tracked and untracked, as git lists them) are
 # copied into one scratch tree per job, outside the source tree, each built
@@ -137,6 +137,9 @@ for my $i (0 .. $#lines) {
   my $code = mask($line);
   next if $ln < $from || $ln > $to;
   next if $code =~ /^\s*#/ || $code !~ /\S/;
+  # Off in the Release build that the suite runs; a static_assert either
+  # holds or does not compile.
+  next if $code =~ /^\s*(?:static_)?assert\s*\(/;
   next if $pattern ne '' && $line !~ /$pattern/;
   my $at = sub {    # the line with columns [p, p+len) replaced
     my ($p, $len, $with) = @_;
