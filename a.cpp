@@ -80,8 +80,8 @@ int cal(int v) {
 // sign and the digits after it, and leaves the first other character unread
 // (a sign without digits is consumed). Unlike "%d" it never wraps: a value
 // outside the int range sets 'big'. 'text' keeps the token without leading
-// zeros, cut short with "..." if it is long, for messages. Returns false, storing
-// nothing, when there is no digit. The caller holds the lock of stdin.
+// zeros, cut short with "..." if it is long, for messages. Returns false, with
+// v and big unset, when there is no digit. The caller holds the lock of stdin.
 static bool readint(int &v, bool &big, char (&text)[32]) {
   const size_t keep = sizeof text - 4;
   size_t len = 0;
@@ -123,9 +123,9 @@ static bool readlocked(int &v, bool &big, char (&text)[32]) {
   return got;
 }
 
-// Phase 2, as one "%d%d" read: a failed n leaves m unread. An n outside the
-// tables is refused; an m outside the int range can never be a subset size,
-// so it becomes -1, which selects nothing.
+// n and m, as one "%d%d" read takes them: a failed n leaves m unread. An n
+// outside the tables is refused; an m outside the int range can never be a
+// subset size, so it becomes -1, which selects nothing.
 static void readcounts() {
   char text[32];
   bool big;
