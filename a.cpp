@@ -76,14 +76,15 @@ int cal(int v) {
   exit(2);
 }
 
-// Reads a decimal integer the way "%d" does after its white space: takes one
-// sign and the digits after it, and leaves the first other character unread
-// (a sign without digits is consumed). Unlike "%d" it never wraps: a value
-// outside the int range sets 'big'. 'text' keeps the token without leading
-// zeros, cut short with "..." if it is long, for messages. Returns false, with
-// v and big unset, when there is no digit. The caller holds the lock of stdin.
-static bool readint(int &v, bool &big, char (&text)[32]) {
-  const size_t keep = sizeof text - 4;
+// Reads a decimal integer into 'out' the way "%d" does after its white space:
+// takes one sign and the digits after it, and leaves the first other character
+// unread (a sign without digits is consumed). Unlike "%d" it never wraps: a
+// value outside the int range sets 'big' and leaves 'out' as it was. 'text'
+// keeps the token without leading zeros, cut short with "..." if it is long,
+// for messages. Returns false, with 'out' and 'big' unset, when there is no
+// digit. The caller holds the lock of stdin.
+static bool readint(int &out, bool &big, char (&text)[32]) {
+  const size_t room = sizeof text - 4;
   size_t len = 0;
   int ch = getc_unlocked(stdin);
   bool neg = ch == '-';
@@ -100,24 +101,24 @@ static bool readint(int &v, bool &big, char (&text)[32]) {
   for (; isdigit(ch); ch = getc_unlocked(stdin)) {
     if (value < 1000000000000) value = value * 10 + (ch - '0');
     if (len == start + 1 && text[start] == '0') len = start;  // leading zero
-    if (len < keep) text[len] = char(ch);
+    if (len < room) text[len] = char(ch);
     len++;
   }
   ungetc(ch, stdin);
-  strcpy(text + (len < keep ? len : keep), len <= keep ? "" : "...");
+  strcpy(text + (len < room ? len : room), len <= room ? "" : "...");
   if (neg) value = -value;
   big = value < INT_MIN || value > INT_MAX;
-  if (!big) v = int(value);
+  if (!big) out = int(value);
   return true;
 }
 
 // readint after white space that scanf skips, so that a long run of it goes
 // as fast and stops at the same characters, and with one lock for all the
 // token's bytes. A failed read sets the error flag, and errno says why.
-static bool readlocked(int &v, bool &big, char (&text)[32]) {
+static bool readlocked(int &out, bool &big, char (&text)[32]) {
   if (scanf(" ") == EOF && ferror(stdin)) fail("read standard input");
   flockfile(stdin);
-  bool got = readint(v, big, text);
+  bool got = readint(out, big, text);
   funlockfile(stdin);
   if (ferror(stdin)) fail("read standard input");
   return got;
