@@ -227,17 +227,17 @@ static T larger(T candidate, T stored) {
   return candidate > stored ? candidate : stored;
 }
 
-static lanes load(const double *p) {
+static lanes load(const double *at) {
   lanes v;
-  memcpy(&v, p, sizeof v);
+  memcpy(&v, at, sizeof v);
   return v;
 }
 
-static void store(double *p, lanes v) { memcpy(p, &v, sizeof v); }
+static void store(double *at, lanes v) { memcpy(at, &v, sizeof v); }
 
 // A pair of masks of f: every pair starts on a 16-byte boundary.
-static lanes pairat(const double *p) {
-  return load(static_cast<const double *>(__builtin_assume_aligned(p, sizeof(lanes))));
+static lanes pairat(const double *at) {
+  return load(static_cast<const double *>(__builtin_assume_aligned(at, sizeof(lanes))));
 }
 
 // Points 1..low vary inside a block of 1 << low masks, the high points
