@@ -287,8 +287,8 @@ static lanes (*gains(int k))[pairs] { return &pathgains[k * (n + 1)]; }
 // whole 2 MB page is used, since a page is cleared in full. A hint: where
 // the kernel does not take it, nothing changes.
 static void hugepages() {
-  const size_t used = sizeof f[0] << n;
-  if (used >= hugepage) madvise(f, used / hugepage * hugepage, MADV_HUGEPAGE);
+  const size_t bytes = sizeof f[0] << n;
+  if (bytes >= hugepage) madvise(f, bytes / hugepage * hugepage, MADV_HUGEPAGE);
 }
 
 // The largest point of a set of low points that is not empty.
