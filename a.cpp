@@ -248,21 +248,22 @@ static_assert(low >= 1 && (1 << low) % (sizeof(lanes) / sizeof(double)) == 0,
               "a block must be whole pairs");
 
 // The pairs of a block by size (their points among 2..low), the pair of
-// rank r being pair[r]: the pairs of at most s points are the first
-// upto[s], and each comes after every pair that it takes candidates from.
+// rank r being pair[r] and the rank of pair i rank[i]: the pairs of at most
+// 'size' points are the first upto[size], and each comes after every pair
+// that it takes candidates from.
 struct Ranks {
   int pair[pairs], rank[pairs], upto[low];
 };
 constexpr Ranks ranks = [] {
   Ranks table{};
-  int count = 0;
+  int ranked = 0;
   for (int size = 0; size < low; size++) {
     for (int i = 0; i < pairs; i++) {
-      int bits = 0;
-      for (int s = i; s; s &= s - 1) bits++;
-      if (bits == size) table.rank[i] = count, table.pair[count++] = i;
+      int count = 0;  // its points, cal(2 * i), which is not constexpr
+      for (int rest = i; rest; rest &= rest - 1) count++;
+      if (count == size) table.rank[i] = ranked, table.pair[ranked++] = i;
     }
-    table.upto[size] = count;
+    table.upto[size] = ranked;
   }
   return table;
 }();
