@@ -292,8 +292,8 @@ static void hugepages() {
   if (bytes >= hugepage) madvise(f, bytes / hugepage * hugepage, MADV_HUGEPAGE);
 }
 
-// The largest point of a set of low points that is not empty.
-static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
+// The top of a set of low points that is not empty: its largest point.
+static int topof(int s) { return 32 - __builtin_clz(unsigned(s)); }
 
 // The point of the lowest bit of a mask of high points written backwards,
 // with bit b for point n - b.
@@ -327,7 +327,7 @@ static void prefetch(int reversed) {
 static void lowgains() {
   for (int j = 1; j <= n; j++) {
     double sum[1 << low] = {};
-    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[last(s)]] + d[j][last(s)];
+    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + d[j][topof(s)];
     for (int r = 0; r < pairs; r++)
       gains(0)[j][r] = lanes{sum[2 * ranks.pair[r]], sum[2 * ranks.pair[r] + 1]};
   }
