@@ -27,10 +27,11 @@
 //   each rounded to a double: no wider intermediate precision (checked by a
 //   static_assert on FLT_EVAL_METHOD), no fused multiply-add (the build uses
 //   -ffp-contract=off and never -ffast-math), the default rounding mode.
-// - A maximum does not depend on the order of its candidates, as larger()
-//   takes it: a NaN candidate never wins, and a tie keeps the stored value,
-//   which is the same double because no sum is ever -0 (every squared
-//   distance is +0, positive, inf or NaN).
+// - Every maximum is taken by larger(), whose result does not depend on the
+//   order of its candidates as long as no sum is -0: none is, since every
+//   squared distance is +0, positive, inf or NaN, and so is every sum of them.
+// - f is all zero when the fill starts, as in the plain algorithm: a process
+//   solves one instance, and its static storage starts zero (clear()).
 // - Every source of a candidate is final before it is read: a block comes
 //   after all the blocks that lack one of its high points, and inside a
 //   block a mask after those that lack one of its low points.
@@ -219,9 +220,12 @@ static bool exact() {
 typedef double lanes __attribute__((vector_size(16)));
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
 
-// The maximum that defines f, for one total or for two lanes: a candidate
-// wins only when it is strictly greater, so a NaN never wins and a tie keeps
-// the stored total, which is the same value because no sum is ever -0.
+// The one maximum of the program, for one total or for two lanes, taken the
+// way the plain algorithm takes it: a candidate wins only when it is strictly
+// greater. So a NaN candidate never wins, and the stored value, which starts
+// as 0 or -inf, is never NaN; and a tie keeps the stored value, which is the
+// same double as the candidate because no sum is -0. The result is then the
+// same whatever the order of the candidates.
 template <class T>
 static T larger(T candidate, T stored) {
   return candidate > stored ? candidate : stored;
