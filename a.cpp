@@ -58,6 +58,8 @@ const size_t hugepage = 1 << 21;
 double fstorage[1050000 + hugepage / sizeof(double)];
 double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hugepage) %
                                  hugepage / sizeof(double);
+static_assert(sizeof fstorage / sizeof(double) - hugepage / sizeof(double) >= 1 << 20,
+              "f must hold every mask of 20 points");
 
 double sqr(double v) { return v * v; }
 
@@ -175,6 +177,7 @@ static void split(double v, unsigned long long &units, int &shift) {
   const unsigned long long hidden = 1ULL << fraction;  // the leading 1 of a normal
   unsigned long long bits;
   memcpy(&bits, &v, sizeof bits);
+  assert(v <= DBL_MAX && bits >> (sizeof bits * CHAR_BIT - 1) == 0);
   int biased = int(bits >> fraction);  // the sign is 0
   units = bits & (hidden - 1);
   if (biased) units |= hidden;  // a normal number; a subnormal has biased 0
@@ -208,6 +211,7 @@ static bool exact() {
       split(d[p][q], units, shift);
       if (!units) continue;
       shift -= least;  // now the entry is units << shift multiples of 2^least
+      assert(shift >= 0);
       if (shift > DBL_MANT_DIG || units >= limit >> shift) return false;
       total += units << shift;
       if (total >= limit) return false;
@@ -219,6 +223,9 @@ static bool exact() {
 // two at a time.
 typedef double lanes __attribute__((vector_size(16)));
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
+#ifdef __FAST_MATH__
+#error "-ffast-math reorders and contracts the sums"
+#endif
 
 // The one maximum of the program, for one total or for two lanes, taken the
 // way the plain algorithm takes it: a candidate wins only when it is strictly
@@ -241,6 +248,7 @@ static void store(double *at, lanes v) { memcpy(at, &v, sizeof v); }
 
 // A pair of masks of f: every pair starts on a 16-byte boundary.
 static lanes pairat(const double *at) {
+  assert(reinterpret_cast<size_t>(at) % sizeof(lanes) == 0);
   return load(static_cast<const double *>(__builtin_assume_aligned(at, sizeof(lanes))));
 }
 
@@ -285,7 +293,10 @@ int points[21];  // points[k]: the high point that depth k + 1 adds
 double chosen;   // the largest total of m points that the fill has written
 bool exactsums;  // set by the fill: the exact path, which leaves f unused
 
-static lanes (*gains(int k))[pairs] { return &pathgains[k * (n + 1)]; }
+static lanes (*gains(int k))[pairs] {
+  assert(k >= 0 && k <= m && m <= n);
+  return &pathgains[k * (n + 1)];
+}
 
 // 2 MB pages for the part of f that the instance fills, before its first
 // touch: a fault for each 4 kB page costs more than the fill. Only where a
@@ -297,11 +308,17 @@ static void hugepages() {
 }
 
 // The top of a set of low points that is not empty: its largest point.
-static int topof(int s) { return 32 - __builtin_clz(unsigned(s)); }
+static int topof(int s) {
+  assert(s > 0 && s < 1 << low);
+  return 32 - __builtin_clz(unsigned(s));
+}
 
 // The point of the lowest bit of a mask of high points written backwards,
 // with bit b for point n - b.
-static int point(int reversed) { return n - __builtin_ctz(unsigned(reversed)); }
+static int point(int reversed) {
+  assert(reversed > 0);
+  return n - __builtin_ctz(unsigned(reversed));
+}
 
 // The first block after 'reversed' in the walk that is not below it: those
 // below it add points larger than its top, the bits under its lowest one,
@@ -467,6 +484,7 @@ static void fill() {
 // Rows of d padded to whole lanes, and gains with -inf for the points past
 // n, which never win.
 const int padded = 22;  // points 0..21 as lanes
+static_assert(padded >= 20 + 2, "a row must hold the lane past n");
 const double never = -std::numeric_limits<double>::infinity();
 double row[21][padded];
 // bothrows[twofrom[q] + u - q - 1][j] = d[q][j] + d[u][j], for the points
