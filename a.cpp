@@ -354,9 +354,10 @@ static void lowgains() {
   }
 }
 
-// The candidates that add a low point to the pairs of rank r and above,
-// below 'used', each pair written out with its sources. Lane 0 is final
-// before point 1 takes it into lane 1.
+// The candidates that add a low point, for the pairs of ranks r to used - 1:
+// each pair takes them from its sources, the pairs without one of its points
+// among 2..low, and then lane 1 from lane 0, which is final by then, with
+// point 1. One instance for each rank, so that the sources are constants.
 template <int r>
 static void inside(double *block, const lanes (*g)[pairs], int used) {
   if constexpr (r < pairs) {
@@ -364,9 +365,9 @@ static void inside(double *block, const lanes (*g)[pairs], int used) {
     constexpr int i = ranks.pair[r];
     lanes best = pairat(block + 2 * i);
     for (int rest = i; rest; rest &= rest - 1) {
-      int from = i - (rest & -rest), j = __builtin_ctz(unsigned(rest)) + 2;
-      assert(ranks.rank[from] < r);
-      best = larger(pairat(block + 2 * from) + g[j][ranks.rank[from]], best);
+      int source = i - (rest & -rest), j = __builtin_ctz(unsigned(rest)) + 2;
+      assert(ranks.rank[source] < r);
+      best = larger(pairat(block + 2 * source) + g[j][ranks.rank[source]], best);
     }
     lanes one = best + g[1][r];
     best[1] = larger(one[0], best[1]);
