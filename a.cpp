@@ -168,9 +168,9 @@ static void build() {
 
 // ---- The fill, the exact path and the selection ----
 
-// The entry v of d, finite and not negative, as units << shift, where units
-// is odd, or 0 << 0. Read from the bits of the binary64 format rather than
-// with frexp, so that the program needs no maths library at start-up.
+// The entry v of d, finite and not negative, as units * 2^shift, where
+// units is odd, or 0 * 2^0. Read from the bits of the binary64 format rather
+// than with frexp, so that the program needs no maths library at start-up.
 static void split(double v, unsigned long long &units, int &shift) {
   const int fraction = DBL_MANT_DIG - 1;               // stored fraction bits: 52
   const int unitexp = DBL_MIN_EXP - DBL_MANT_DIG;      // 2^-1074, the least unit
@@ -291,7 +291,7 @@ lanes pathgains[21 * 21][pairs];
 int path[21];    // path[k]: the mask of the high points at depth k
 int points[21];  // points[k]: the high point that depth k + 1 adds
 double chosen;   // the largest total of m points that the fill has written
-bool exactsums;  // set by the fill: the exact path, which leaves f unused
+bool exactsums;  // set by the fill when it leaves f unused for the exact path
 
 static lanes (*gains(int k))[pairs] {
   assert(k >= 0 && k <= m && m <= n);
@@ -439,6 +439,7 @@ static void visit(int mask, int k, int top) {
   keep<most>(block, k);
 }
 
+// visit() for most = needed, 0..low - 1, with whether the block is a leaf.
 template <int most>
 static void dispatch(int needed, int mask, int k, int top) {
   if constexpr (most < low - 1)
@@ -481,9 +482,9 @@ static void fill() {
 }
 
 // The exact path: every sum is exact, so the best total of m points is the
-// same whichever order its pairs are added in, and sums may be regrouped.
-// Rows of d padded to whole lanes, and gains with -inf for the points past
-// n, which never win.
+// same whichever order its entries of d are added in, and sums may be
+// regrouped. Rows of d padded to whole lanes, and gains with -inf for the
+// points past n, which never win.
 const int padded = 22;  // points 0..21 as lanes
 static_assert(padded >= 20 + 2, "a row must hold the lane past n");
 const double never = -std::numeric_limits<double>::infinity();
@@ -522,7 +523,8 @@ static void grow(int p, int left, double total, const double *gain) {
   assert(left >= 3 && p + left - 1 <= n);
   if (left == 3) {
     lanes best = threemore(p, gain, lanes{never, never});
-    return void(ans = larger(total + larger(best[1], best[0]), ans));
+    ans = larger(total + larger(best[1], best[0]), ans);
+    return;
   }
   for (int q = p; q + left - 1 <= n; q++) {
     double next[padded + 1];
@@ -531,6 +533,7 @@ static void grow(int p, int left, double total, const double *gain) {
   }
 }
 
+// Raises ans to the best total of m points, 2 <= m <= n, on the exact path.
 static void search() {
   if (m == 2) {  // the largest entry of d
     for (int p = 1; p <= n; p++)
