@@ -397,9 +397,9 @@ static void keep(const double *block, int k) {
 // to = from + entry, for the pairs below 'used'.
 template <int used>
 static void step(lanes *to, const lanes *from, double entry) {
-  lanes add = {entry, entry};
+  lanes entries = {entry, entry};
 #pragma GCC unroll 16
-  for (int r = 0; r < used; r++) to[r] = from[r] + add;
+  for (int r = 0; r < used; r++) to[r] = from[r] + entries;
 }
 
 // The block of the high points 'mask' at depth k, whose largest point is
@@ -416,14 +416,14 @@ static void visit(int mask, int k, int top) {
   lanes best[used] = {};  // no candidate: 0, as f starts
   for (int h = 0; h < k; h++) {
     int j = points[h];
-    lanes entry = {d[j][top], d[j][top]};
+    lanes entries = {d[j][top], d[j][top]};
     const lanes *from = gains(k - 1)[j];
     lanes *to = gains(k)[j];
     const double *source = block - a[j];
     __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
 #pragma GCC unroll 16
     for (int r = 0; r < used; r++) {
-      lanes sum = from[r] + entry;
+      lanes sum = from[r] + entries;
       if (!leaf) to[r] = sum;
       best[r] = larger(pairat(source + 2 * ranks.pair[r]) + sum, best[r]);
     }
@@ -503,9 +503,9 @@ static lanes threemore(int p, const double *gain, lanes best) {
     for (int u = q + 1; u < n; u++) {
       double base = gain[q] + gain[u] + row[q][u];
       const double *both = bothrows[twofrom[q] + u - q - 1];
-      lanes first = {base, base};
+      lanes bases = {base, base};
       for (int j = u + 1; j <= n; j += 2)
-        best = larger(first + load(gain + j) + load(both + j), best);
+        best = larger(bases + load(gain + j) + load(both + j), best);
     }
   return best;
 }
