@@ -51,15 +51,6 @@
 
 int n, m, a[21];
 double x[21][3], d[21][21], ans;
-// f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
-// the array itself would align the whole zero-filled section, and put the
-// small tables on pages and page tables of their own.
-const size_t hugepage = 1 << 21;
-double fstorage[1050000 + hugepage / sizeof(double)];
-double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hugepage) %
-                                 hugepage / sizeof(double);
-static_assert(sizeof fstorage / sizeof(double) - hugepage / sizeof(double) >= 1 << 20,
-              "f must hold every mask of 20 points");
 
 double sqr(double v) { return v * v; }
 
@@ -279,6 +270,16 @@ constexpr Ranks ranks = [] {
   }
   return table;
 }();
+
+// f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
+// the array itself would align the whole zero-filled section, and put the
+// small tables on pages and page tables of their own.
+const size_t hugepage = 1 << 21;
+double fstorage[1050000 + hugepage / sizeof(double)];
+double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hugepage) %
+                                 hugepage / sizeof(double);
+static_assert(sizeof fstorage / sizeof(double) - hugepage / sizeof(double) >= 1 << 20,
+              "f must hold every mask of 20 points");
 
 // The blocks are visited depth first, each block after its parent, the block
 // without its largest point: a block's gains are then one addition from its
