@@ -536,6 +536,7 @@ static void grow(int p, int left, double total, const double *gain) {
 
 // Raises ans to the best total of m points, 2 <= m <= n, on the exact path.
 static void search() {
+  assert(m >= 2 && m <= n);
   if (m == 2) {  // the largest entry of d
     for (int p = 1; p <= n; p++)
       for (int q = p + 1; q <= n; q++) ans = larger(d[p][q], ans);
