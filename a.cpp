@@ -26,7 +26,8 @@
 // - Each candidate is the same sequence of additions of the same doubles,
 //   each rounded to a double: no wider intermediate precision (checked by a
 //   static_assert on FLT_EVAL_METHOD), no fused multiply-add (the build uses
-//   -ffp-contract=off and never -ffast-math), the default rounding mode.
+//   -ffp-contract=off, and -ffast-math stops the compile), the default
+//   rounding mode.
 // - Every maximum is taken by larger(), whose result does not depend on the
 //   order of its candidates as long as no sum is -0: none is, since every
 //   squared distance is +0, positive, inf or NaN, and so is every sum of them.
@@ -144,9 +145,10 @@ static void readpoints() {
     }
 }
 
-// f is left as it starts, all zero: the fill writes every entry that it
-// reads, each the largest of 0 and its candidates, and clearing the whole
-// table would cost more than solving a small instance.
+// d only: f is still all zero, as the process started it and as the plain
+// algorithm clears it, since a process solves one instance. The fill reads
+// those zeros as the start of its maximums, and clearing the whole table
+// would cost more than solving a small instance.
 static void clear() { memset(d, 0, sizeof d); }
 
 static void build() {
@@ -463,6 +465,8 @@ static void fill() {
   lowgains();
   int highs = std::max(n - low, 0);
   inside<0>(f, gains(0), ranks.upto[std::min(m, low - 1)]);
+  // keep() for depth 0, but only over the masks of points 1..n: when n < low,
+  // the others have points that the instance lacks.
   for (int mask = 0; mask < 1 << std::min(n, low); mask++)
     if (cal(mask) == m) chosen = larger(f[mask], chosen);
   for (int reversed = 1; reversed < 1 << highs;) {
