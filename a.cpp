@@ -26,11 +26,13 @@
 // - Each candidate is the same sequence of additions of the same doubles,
 //   each rounded to a double: no wider intermediate precision (checked by a
 //   static_assert on FLT_EVAL_METHOD), no fused multiply-add (the build uses
-//   -ffp-contract=off and never -ffast-math), the default rounding mode.
-// - A maximum does not depend on the order of its candidates, as larger()
-//   takes it: a NaN candidate never wins, and a tie keeps the stored value,
-//   which is the same double because no sum is ever -0 (every squared
-//   distance is +0, positive, inf or NaN).
+//   -ffp-contract=off, and -ffast-math stops the compile), the default
+//   rounding mode.
+// - Every maximum is taken by larger(), whose result does not depend on the
+//   order of its candidates as long as no sum is -0: none is, since every
+//   squared distance is +0, positive, inf or NaN, and so is every sum of them.
+// - f is all zero when the fill starts, as in the plain algorithm: a process
+//   solves one instance, and its static storage starts zero (clear()).
 // - Every source of a candidate is final before it is read: a block comes
 //   after all the blocks that lack one of its high points, and inside a
 //   block a mask after those that lack one of its low points.
@@ -50,13 +52,6 @@
 
 int n, m, a[21];
 double x[21][3], d[21][21], ans;
-// f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
-// the array itself would align the whole zero-filled section, and put the
-// small tables on pages and page tables of their own.
-const size_t hugepage = 1 << 21;
-double fstorage[1050000 + hugepage / sizeof(double)];
-double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hugepage) %
-                                 hugepage / sizeof(double);
 
 double sqr(double v) { return v * v; }
 
@@ -76,14 +71,15 @@ int cal(int v) {
   exit(2);
 }
 
-// Reads a decimal integer the way "%d" does after its white space: takes one
-// sign and the digits after it, and leaves the first other character unread
-// (a sign without digits is consumed). Unlike "%d" it never wraps: a value
-// outside the int range sets 'big'. 'text' keeps the token without leading
-// zeros, cut short with "..." if it is long, for messages. Returns false, storing
-// nothing, when there is no digit. The caller holds the lock of stdin.
-static bool readint(int &v, bool &big, char (&text)[32]) {
-  const size_t keep = sizeof text - 4;
+// Reads a decimal integer into 'out' the way "%d" does after its white space:
+// takes one sign and the digits after it, and leaves the first other character
+// unread (a sign without digits is consumed). Unlike "%d" it never wraps: a
+// value outside the int range sets 'big' and leaves 'out' as it was. 'text'
+// keeps the token without leading zeros, cut short with "..." if it is long,
+// for messages. Returns false, with 'out' and 'big' unset, when there is no
+// digit. The caller holds the lock of stdin.
+static bool readint(int &out, bool &big, char (&text)[32]) {
+  const size_t room = sizeof text - 4;
   size_t len = 0;
   int ch = getc_unlocked(stdin);
   bool neg = ch == '-';
@@ -100,14 +96,14 @@ static bool readint(int &v, bool &big, char (&text)[32]) {
   for (; isdigit(ch); ch = getc_unlocked(stdin)) {
     if (value < 1000000000000) value = value * 10 + (ch - '0');
     if (len == start + 1 && text[start] == '0') len = start;  // leading zero
-    if (len < keep) text[len] = char(ch);
+    if (len < room) text[len] = char(ch);
     len++;
   }
   ungetc(ch, stdin);
-  strcpy(text + (len < keep ? len : keep), len <= keep ? "" : "...");
+  strcpy(text + (len < room ? len : room), len <= room ? "" : "...");
   if (neg) value = -value;
   big = value < INT_MIN || value > INT_MAX;
-  if (!big) v = int(value);
+  if (!big) out = int(value);
   return true;
 }
 
@@ -115,18 +111,18 @@ static bool readint(int &v, bool &big, char (&text)[32]) {
 // as fast and stops at the same characters, and with one lock for all the
 // token's bytes. A read that fails, in either, sets the error flag, which
 // stays set, and errno says why.
-static bool readlocked(int &v, bool &big, char (&text)[32]) {
+static bool readlocked(int &out, bool &big, char (&text)[32]) {
   scanf(" ");
   flockfile(stdin);
-  bool got = readint(v, big, text);
+  bool got = readint(out, big, text);
   funlockfile(stdin);
   if (ferror(stdin)) fail("read standard input");
   return got;
 }
 
-// The counts, as one "%d%d" read: a failed n leaves m unread. An n outside
-// the tables is refused; an m outside the int range is left 0, since it can
-// never be a subset size either.
+// n and m, as one "%d%d" read takes them: a failed n leaves m unread. An n
+// outside the tables is refused; an m outside the int range is left 0, since
+// it can never be a subset size either.
 static void readcounts() {
   char text[32];
   bool big;
@@ -150,9 +146,10 @@ static void readpoints() {
     }
 }
 
-// f is left as it starts, all zero: the fill writes every entry that it
-// reads, each the largest of 0 and its candidates, and clearing the whole
-// table would cost more than solving a small instance.
+// d only: f is still all zero, as the process started it and as the plain
+// algorithm clears it, since a process solves one instance. The fill reads
+// those zeros as the start of its maximums, and clearing the whole table
+// would cost more than solving a small instance.
 static void clear() { memset(d, 0, sizeof d); }
 
 static void build() {
@@ -165,15 +162,16 @@ static void build() {
 
 // ---- The fill, the exact path and the selection ----
 
-// The entry v of d, finite and not negative, as units << shift, where units
-// is odd, or 0 << 0. Read from the bits of the binary64 format rather than
-// with frexp, so that the program needs no maths library at start-up.
+// The entry v of d, finite and not negative, as units * 2^shift, where
+// units is odd, or 0 * 2^0. Read from the bits of the binary64 format rather
+// than with frexp, so that the program needs no maths library at start-up.
 static void split(double v, unsigned long long &units, int &shift) {
   const int fraction = DBL_MANT_DIG - 1;               // stored fraction bits: 52
   const int unitexp = DBL_MIN_EXP - DBL_MANT_DIG;      // 2^-1074, the least unit
   const unsigned long long hidden = 1ULL << fraction;  // the leading 1 of a normal
   unsigned long long bits;
   memcpy(&bits, &v, sizeof bits);
+  assert(v <= DBL_MAX && bits >> (sizeof bits * CHAR_BIT - 1) == 0);
   int biased = int(bits >> fraction);  // the sign is 0
   units = bits & (hidden - 1);
   if (biased) units |= hidden;  // a normal number; a subnormal has biased 0
@@ -207,6 +205,7 @@ static bool exact() {
       split(d[p][q], units, shift);
       if (!units) continue;
       shift -= least;  // now the entry is units << shift multiples of 2^least
+      assert(shift >= 0);
       if (shift > DBL_MANT_DIG || units >= limit >> shift) return false;
       total += units << shift;
       if (total >= limit) return false;
@@ -218,26 +217,33 @@ static bool exact() {
 // two at a time.
 typedef double lanes __attribute__((vector_size(16)));
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
+#ifdef __FAST_MATH__
+#error "-ffast-math reorders and contracts the sums"
+#endif
 
-// The maximum that defines f, for one total or for two lanes: a candidate
-// wins only when it is strictly greater, so a NaN never wins and a tie keeps
-// the stored total, which is the same value because no sum is ever -0.
+// The one maximum of the program, for one total or for two lanes, taken the
+// way the plain algorithm takes it: a candidate wins only when it is strictly
+// greater. So a NaN candidate never wins, and the stored value, which starts
+// as 0 or -inf, is never NaN; and a tie keeps the stored value, which is the
+// same double as the candidate because no sum is -0. The result is then the
+// same whatever the order of the candidates.
 template <class T>
 static T larger(T candidate, T stored) {
   return candidate > stored ? candidate : stored;
 }
 
-static lanes load(const double *p) {
+static lanes load(const double *at) {
   lanes v;
-  memcpy(&v, p, sizeof v);
+  memcpy(&v, at, sizeof v);
   return v;
 }
 
-static void store(double *p, lanes v) { memcpy(p, &v, sizeof v); }
+static void store(double *at, lanes v) { memcpy(at, &v, sizeof v); }
 
 // A pair of masks of f: every pair starts on a 16-byte boundary.
-static lanes pairat(const double *p) {
-  return load(static_cast<const double *>(__builtin_assume_aligned(p, sizeof(lanes))));
+static lanes pairat(const double *at) {
+  assert(reinterpret_cast<size_t>(at) % sizeof(lanes) == 0);
+  return load(static_cast<const double *>(__builtin_assume_aligned(at, sizeof(lanes))));
 }
 
 // Points 1..low vary inside a block of 1 << low masks, the high points
@@ -248,24 +254,35 @@ static_assert(low >= 1 && (1 << low) % (sizeof(lanes) / sizeof(double)) == 0,
               "a block must be whole pairs");
 
 // The pairs of a block by size (their points among 2..low), the pair of
-// rank r being pair[r]: the pairs of at most s points are the first
-// upto[s], and each comes after every pair that it takes candidates from.
+// rank r being pair[r] and the rank of pair i rank[i]: the pairs of at most
+// 'size' points are the first upto[size], and each comes after every pair
+// that it takes candidates from.
 struct Ranks {
   int pair[pairs], rank[pairs], upto[low];
 };
 constexpr Ranks ranks = [] {
   Ranks table{};
-  int count = 0;
+  int ranked = 0;
   for (int size = 0; size < low; size++) {
     for (int i = 0; i < pairs; i++) {
-      int bits = 0;
-      for (int s = i; s; s &= s - 1) bits++;
-      if (bits == size) table.rank[i] = count, table.pair[count++] = i;
+      int count = 0;  // its points, cal(2 * i), which is not constexpr
+      for (int rest = i; rest; rest &= rest - 1) count++;
+      if (count == size) table.rank[i] = ranked, table.pair[ranked++] = i;
     }
-    table.upto[size] = count;
+    table.upto[size] = ranked;
   }
   return table;
 }();
+
+// f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
+// the array itself would align the whole zero-filled section, and put the
+// small tables on pages and page tables of their own.
+const size_t hugepage = 1 << 21;
+double fstorage[1050000 + hugepage / sizeof(double)];
+double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hugepage) %
+                                 hugepage / sizeof(double);
+static_assert(sizeof fstorage / sizeof(double) - hugepage / sizeof(double) >= 1 << 20,
+              "f must hold every mask of 20 points");
 
 // The blocks are visited depth first, each block after its parent, the block
 // without its largest point: a block's gains are then one addition from its
@@ -278,25 +295,34 @@ lanes pathgains[21 * 21][pairs];
 int path[21];    // path[k]: the mask of the high points at depth k
 int points[21];  // points[k]: the high point that depth k + 1 adds
 double chosen;   // the largest total of m points that the fill has written
-bool exactsums;  // set by the fill: the exact path, which leaves f unused
+bool exactsums;  // set by the fill when it leaves f unused for the exact path
 
-static lanes (*gains(int k))[pairs] { return &pathgains[k * (n + 1)]; }
+static lanes (*gains(int k))[pairs] {
+  assert(k >= 0 && k <= m && m <= n);
+  return &pathgains[k * (n + 1)];
+}
 
 // 2 MB pages for the part of f that the instance fills, before its first
 // touch: a fault for each 4 kB page costs more than the fill. Only where a
 // whole 2 MB page is used, since a page is cleared in full. A hint: where
 // the kernel does not take it, nothing changes.
 static void hugepages() {
-  const size_t used = sizeof f[0] << n;
-  if (used >= hugepage) madvise(f, used / hugepage * hugepage, MADV_HUGEPAGE);
+  const size_t bytes = sizeof f[0] << n;
+  if (bytes >= hugepage) madvise(f, bytes / hugepage * hugepage, MADV_HUGEPAGE);
 }
 
-// The largest point of a set of low points that is not empty.
-static int last(int s) { return 32 - __builtin_clz(unsigned(s)); }
+// The top of a set of low points that is not empty: its largest point.
+static int topof(int s) {
+  assert(s > 0 && s < 1 << low);
+  return 32 - __builtin_clz(unsigned(s));
+}
 
 // The point of the lowest bit of a mask of high points written backwards,
 // with bit b for point n - b.
-static int point(int reversed) { return n - __builtin_ctz(unsigned(reversed)); }
+static int point(int reversed) {
+  assert(reversed > 0);
+  return n - __builtin_ctz(unsigned(reversed));
+}
 
 // The first block after 'reversed' in the walk that is not below it: those
 // below it add points larger than its top, the bits under its lowest one,
@@ -326,15 +352,16 @@ static void prefetch(int reversed) {
 static void lowgains() {
   for (int j = 1; j <= n; j++) {
     double sum[1 << low] = {};
-    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[last(s)]] + d[j][last(s)];
+    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + d[j][topof(s)];
     for (int r = 0; r < pairs; r++)
       gains(0)[j][r] = lanes{sum[2 * ranks.pair[r]], sum[2 * ranks.pair[r] + 1]};
   }
 }
 
-// The candidates that add a low point to the pairs of rank r and above,
-// below 'used', each pair written out with its sources. Lane 0 is final
-// before point 1 takes it into lane 1.
+// The candidates that add a low point, for the pairs of ranks r to used - 1:
+// each pair takes them from its sources, the pairs without one of its points
+// among 2..low, and then lane 1 from lane 0, which is final by then, with
+// point 1. One instance for each rank, so that the sources are constants.
 template <int r>
 static void inside(double *block, const lanes (*g)[pairs], int used) {
   if constexpr (r < pairs) {
@@ -342,9 +369,9 @@ static void inside(double *block, const lanes (*g)[pairs], int used) {
     constexpr int i = ranks.pair[r];
     lanes best = pairat(block + 2 * i);
     for (int rest = i; rest; rest &= rest - 1) {
-      int from = i - (rest & -rest), j = __builtin_ctz(unsigned(rest)) + 2;
-      assert(ranks.rank[from] < r);
-      best = larger(pairat(block + 2 * from) + g[j][ranks.rank[from]], best);
+      int source = i - (rest & -rest), j = __builtin_ctz(unsigned(rest)) + 2;
+      assert(ranks.rank[source] < r);
+      best = larger(pairat(block + 2 * source) + g[j][ranks.rank[source]], best);
     }
     lanes one = best + g[1][r];
     best[1] = larger(one[0], best[1]);
@@ -374,9 +401,9 @@ static void keep(const double *block, int k) {
 // to = from + entry, for the pairs below 'used'.
 template <int used>
 static void step(lanes *to, const lanes *from, double entry) {
-  lanes add = {entry, entry};
+  lanes entries = {entry, entry};
 #pragma GCC unroll 16
-  for (int r = 0; r < used; r++) to[r] = from[r] + add;
+  for (int r = 0; r < used; r++) to[r] = from[r] + entries;
 }
 
 // The block of the high points 'mask' at depth k, whose largest point is
@@ -393,14 +420,14 @@ static void visit(int mask, int k, int top) {
   lanes best[used] = {};  // no candidate: 0, as f starts
   for (int h = 0; h < k; h++) {
     int j = points[h];
-    lanes entry = {d[j][top], d[j][top]};
+    lanes entries = {d[j][top], d[j][top]};
     const lanes *from = gains(k - 1)[j];
     lanes *to = gains(k)[j];
     const double *source = block - a[j];
     __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
 #pragma GCC unroll 16
     for (int r = 0; r < used; r++) {
-      lanes sum = from[r] + entry;
+      lanes sum = from[r] + entries;
       if (!leaf) to[r] = sum;
       best[r] = larger(pairat(source + 2 * ranks.pair[r]) + sum, best[r]);
     }
@@ -416,6 +443,7 @@ static void visit(int mask, int k, int top) {
   keep<most>(block, k);
 }
 
+// visit() for most = needed, 0..low - 1, with whether the block is a leaf.
 template <int most>
 static void dispatch(int needed, int mask, int k, int top) {
   if constexpr (most < low - 1)
@@ -438,6 +466,8 @@ static void fill() {
   lowgains();
   int highs = std::max(n - low, 0);
   inside<0>(f, gains(0), ranks.upto[std::min(m, low - 1)]);
+  // keep() for depth 0, but only over the masks of points 1..n: when n < low,
+  // the others have points that the instance lacks.
   for (int mask = 0; mask < 1 << std::min(n, low); mask++)
     if (cal(mask) == m) chosen = larger(f[mask], chosen);
   for (int reversed = 1; reversed < 1 << highs;) {
@@ -458,10 +488,11 @@ static void fill() {
 }
 
 // The exact path: every sum is exact, so the best total of m points is the
-// same whichever order its pairs are added in, and sums may be regrouped.
-// Rows of d padded to whole lanes, and gains with -inf for the points past
-// n, which never win.
+// same whichever order its entries of d are added in, and sums may be
+// regrouped. Rows of d padded to whole lanes, and gains with -inf for the
+// points past n, which never win.
 const int padded = 22;  // points 0..21 as lanes
+static_assert(padded >= 20 + 2, "a row must hold the lane past n");
 const double never = -std::numeric_limits<double>::infinity();
 double row[21][padded];
 // bothrows[twofrom[q] + u - q - 1][j] = d[q][j] + d[u][j], for the points
@@ -478,9 +509,9 @@ static lanes threemore(int p, const double *gain, lanes best) {
     for (int u = q + 1; u < n; u++) {
       double base = gain[q] + gain[u] + row[q][u];
       const double *both = bothrows[twofrom[q] + u - q - 1];
-      lanes first = {base, base};
+      lanes bases = {base, base};
       for (int j = u + 1; j <= n; j += 2)
-        best = larger(first + load(gain + j) + load(both + j), best);
+        best = larger(bases + load(gain + j) + load(both + j), best);
     }
   return best;
 }
@@ -498,7 +529,8 @@ static void grow(int p, int left, double total, const double *gain) {
   assert(left >= 3 && p + left - 1 <= n);
   if (left == 3) {
     lanes best = threemore(p, gain, lanes{never, never});
-    return void(ans = larger(total + larger(best[1], best[0]), ans));
+    ans = larger(total + larger(best[1], best[0]), ans);
+    return;
   }
   for (int q = p; q + left - 1 <= n; q++) {
     double next[padded + 1];
@@ -507,7 +539,9 @@ static void grow(int p, int left, double total, const double *gain) {
   }
 }
 
+// Raises ans to the best total of m points, 2 <= m <= n, on the exact path.
 static void search() {
+  assert(m >= 2 && m <= n);
   if (m == 2) {  // the largest entry of d
     for (int p = 1; p <= n; p++)
       for (int q = p + 1; q <= n; q++) ans = larger(d[p][q], ans);
