@@ -18,9 +18,10 @@
 //   its sources come in one branch-free sweep.
 // - Subsets of more than m points are never needed, nor is f when m < 2 or
 //   m > n.
-// - When no sum of squared distances can round (integer coordinates, for
-//   example), every order gives the same exact totals: then f is not used,
-//   and the subsets of m points are searched directly (search()).
+// - When no sum of squared distances can round (whole-number entries of d
+//   below 2^53 in all, as integer coordinates give), every order gives the
+//   same exact totals: then f is not used, and the subsets of m points are
+//   searched directly (search()).
 //
 // Why the bits stay the same, and what that takes:
 // - Each candidate is the same sequence of additions of the same doubles,
@@ -162,56 +163,25 @@ static void build() {
 
 // ---- The fill, the exact path and the selection ----
 
-// The entry v of d, finite and not negative, as units * 2^shift, where
-// units is odd, or 0 * 2^0. Read from the bits of the binary64 format rather
-// than with frexp, so that the program needs no maths library at start-up.
-static void split(double v, unsigned long long &units, int &shift) {
-  const int fraction = DBL_MANT_DIG - 1;               // stored fraction bits: 52
-  const int unitexp = DBL_MIN_EXP - DBL_MANT_DIG;      // 2^-1074, the least unit
-  const unsigned long long hidden = 1ULL << fraction;  // the leading 1 of a normal
-  unsigned long long bits;
-  memcpy(&bits, &v, sizeof bits);
-  assert(v <= DBL_MAX && bits >> (sizeof bits * CHAR_BIT - 1) == 0);
-  int biased = int(bits >> fraction);  // the sign is 0
-  units = bits & (hidden - 1);
-  if (biased) units |= hidden;  // a normal number; a subnormal has biased 0
-  shift = units ? unitexp + std::max(biased, 1) - 1 + __builtin_ctzll(units) : 0;
-  if (units) units >>= __builtin_ctzll(units);
-}
-static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53 &&
-                  sizeof(double) == sizeof(unsigned long long),
-              "doubles must be IEEE binary64");
-
-// True when no sum of entries of d can round: every entry is finite and a
-// multiple of 2^least, the least unit among them, and all of them together
-// are below 2^(53+least), so every partial sum is an integer multiple of
-// 2^least below 2^53.
+// True when no sum of entries of d can round: every entry is a whole number
+// and all of them together are below 2^53, so that every partial sum, in any
+// order, is a whole number below 2^53, which a double holds exactly. Entries
+// with fractions take the fill, even where their sums would not round.
 static bool exact() {
-  int least = INT_MAX;
-  for (int p = 1; p <= n; p++)
-    for (int q = p + 1; q <= n; q++) {
-      if (!(d[p][q] <= DBL_MAX)) return false;  // NaN or infinite
-      unsigned long long units;
-      int shift;
-      split(d[p][q], units, shift);
-      if (units) least = std::min(least, shift);
-    }
   const unsigned long long limit = 1ULL << DBL_MANT_DIG;
   unsigned long long total = 0;
   for (int p = 1; p <= n; p++)
     for (int q = p + 1; q <= n; q++) {
-      unsigned long long units;
-      int shift;
-      split(d[p][q], units, shift);
-      if (!units) continue;
-      shift -= least;  // now the entry is units << shift multiples of 2^least
-      assert(shift >= 0);
-      if (shift > DBL_MANT_DIG || units >= limit >> shift) return false;
-      total += units << shift;
+      double v = d[p][q];                      // +0 or more: d holds sums of squares
+      if (!(v < double(limit))) return false;  // NaN, infinite or too large
+      unsigned long long whole = static_cast<unsigned long long>(v);
+      if (double(whole) != v) return false;  // a fraction
+      total += whole;
       if (total >= limit) return false;
     }
   return true;
 }
+static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 
 // Two doubles added lane by lane, each rounded as a double: the same sums,
 // two at a time.
