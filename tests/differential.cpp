@@ -174,6 +174,28 @@ TEST(Differential, ExactBoundary) {
   }
 }
 
+// Instances whose sums round, each past the exact bound in its own way: odd
+// integers whose total passes 2^53, quarters written in hex, exponents that
+// span far more than 53 bits, and four points. A misread of an entry's units
+// or exponent takes the exact path on them, and its regrouped sums come out a
+// unit off.
+TEST(Differential, PastTheExactBound) {
+  const std::vector<std::string> cases[] = {
+      {"-232452", "-97218157", "-113", "-12", "34231", "-466", "127563", "-45215054",
+       "-393"},
+      {"-0x10p-3", "0x292e4b6p1", "0x284dp2", "0x3a8eep1", "0x868e99p3", "-0x259658ep1",
+       "-0x1985bep-2", "-0x295048p2", "-0x447640p0"},
+      {"-0x3de0fd2p-426", "-0x48p-346", "0x3632p-312", "-0xd9f233p30", "0xa8p201",
+       "-0xbdcf8p52", "-0x843e1p-132", "-0x35826ap-178", "-0xe20e9p163"},
+      {"1320028", "1216", "95", "-101097641", "-1046331", "22986", "52526", "61",
+       "1169690", "-141", "3521", "73943"},
+  };
+  for (const std::vector<std::string> &c : cases) {
+    int n = int(c.size() / 3);
+    EXPECT_TRUE(same(Instance{n, n, c}));
+  }
+}
+
 // Guards the instance families above: if the order of additions never showed
 // in the printed digits, matching the reference would prove little.
 TEST(Differential, OrderOfAdditionsShows) {
