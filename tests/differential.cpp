@@ -175,8 +175,8 @@ TEST(Differential, ExactBoundary) {
 }
 
 // Instances whose sums round, each past the exact bound in its own way: odd
-// integers whose total passes 2^53, quarters written in hex, exponents that
-// span far more than 53 bits, and four points. A misread of an entry's units
+// integers whose total passes 2^53, quarters written in hex, two with exponents
+// that span far more than 53 bits, and four points. A misread of an entry's units
 // or exponent takes the exact path on them, and its regrouped sums come out a
 // unit off.
 TEST(Differential, PastTheExactBound) {
@@ -187,6 +187,8 @@ TEST(Differential, PastTheExactBound) {
        "-0x1985bep-2", "-0x295048p2", "-0x447640p0"},
       {"-0x3de0fd2p-426", "-0x48p-346", "0x3632p-312", "-0xd9f233p30", "0xa8p201",
        "-0xbdcf8p52", "-0x843e1p-132", "-0x35826ap-178", "-0xe20e9p163"},
+      {"0x6d9d7p255", "-0x19184p-564", "0x2f0042ep-222", "0x1a6cc3p269", "0x3d772p-158",
+       "0x4703c8p129", "-0x2be410p-428", "0x1bp6", "0x34a6188p53"},
       {"1320028", "1216", "95", "-101097641", "-1046331", "22986", "52526", "61",
        "1169690", "-141", "3521", "73943"},
   };
