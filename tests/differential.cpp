@@ -175,7 +175,7 @@ TEST(Differential, ExactBoundary) {
 }
 
 // Instances whose sums round, each past the exact bound in its own way: odd
-// integers whose total passes 2^53, quarters written in hex, two with
+// integers whose total passes 2^53, quarters written in hex, three with
 // exponents that span far more than 53 bits, and four points. Two more have
 // three points close together and one far off, so that their entries are 64
 // bits apart: a shift by 64 reads as none on common machines. The small
@@ -192,6 +192,8 @@ TEST(Differential, PastTheExactBound) {
        "-0xbdcf8p52", "-0x843e1p-132", "-0x35826ap-178", "-0xe20e9p163"},
       {"0x6d9d7p255", "-0x19184p-564", "0x2f0042ep-222", "0x1a6cc3p269", "0x3d772p-158",
        "0x4703c8p129", "-0x2be410p-428", "0x1bp6", "0x34a6188p53"},
+      {"0x1p15", "0x17p-6", "0x142p8", "0x56fp50", "0x1p10", "0x2p-11", "0x5cp27",
+       "0x129477ap39", "0x5p29"},
       {"0", "0", "0", "39", "0", "0", "0", "37", "0", "0", "0", "4294967296"},
       {"0", "0", "0", "0x27p-20", "0", "0", "0", "0x25p-20", "0", "0", "0", "4096"},
       {"1320028", "1216", "95", "-101097641", "-1046331", "22986", "52526", "61",
