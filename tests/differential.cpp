@@ -174,6 +174,49 @@ TEST(Differential, ExactBoundary) {
   }
 }
 
+// Instances whose sums round, each past the exact bound in its own way: odd
+// integers whose total passes 2^53, quarters written in hex, three with
+// exponents that span far more than 53 bits, and four points. Two more have
+// three points close together and one far off, so that their entries are 64
+// bits apart: a shift by 64 reads as none on common machines. The small
+// entries, lost one at a time in the large sums, round the total up when
+// added together first. A misread of an entry's units or exponent takes the
+// exact path on these, and its regrouped sums come out a unit off.
+TEST(Differential, PastTheExactBound) {
+  const std::vector<std::string> cases[] = {
+      {"-232452", "-97218157", "-113", "-12", "34231", "-466", "127563", "-45215054",
+       "-393"},
+      {"-0x10p-3", "0x292e4b6p1", "0x284dp2", "0x3a8eep1", "0x868e99p3", "-0x259658ep1",
+       "-0x1985bep-2", "-0x295048p2", "-0x447640p0"},
+      {"-0x3de0fd2p-426", "-0x48p-346", "0x3632p-312", "-0xd9f233p30", "0xa8p201",
+       "-0xbdcf8p52", "-0x843e1p-132", "-0x35826ap-178", "-0xe20e9p163"},
+      {"0x6d9d7p255", "-0x19184p-564", "0x2f0042ep-222", "0x1a6cc3p269", "0x3d772p-158",
+       "0x4703c8p129", "-0x2be410p-428", "0x1bp6", "0x34a6188p53"},
+      {"0x1p15", "0x17p-6", "0x142p8", "0x56fp50", "0x1p10", "0x2p-11", "0x5cp27",
+       "0x129477ap39", "0x5p29"},
+      {"0", "0", "0", "39", "0", "0", "0", "37", "0", "0", "0", "4294967296"},
+      {"0", "0", "0", "0x27p-20", "0", "0", "0", "0x25p-20", "0", "0", "0", "4096"},
+      {"1320028", "1216", "95", "-101097641", "-1046331", "22986", "52526", "61",
+       "1169690", "-141", "3521", "73943"},
+  };
+  for (const std::vector<std::string> &c : cases) {
+    int n = int(c.size() / 3);
+    EXPECT_TRUE(same(Instance{n, n, c}));
+  }
+}
+
+// Eight points in integers, all of them chosen: the exact path, whose gains
+// are padded past the last point with -inf. A padding lane that is read
+// before it is written holds whatever the stack held there, which moves
+// with the address-space layout from run to run, so one run in a few shows
+// it: the same instance runs many times.
+TEST(Differential, SameAnswerOnEveryRun) {
+  Instance in{8, 8, {"564",  "332",  "-538", "404",  "984",  "458", "-974", "-484",
+                     "522",  "807",  "926",  "248",  "-991", "27",  "-371", "293",
+                     "-156", "-295", "-654", "-509", "-274", "872", "989",  "-566"}};
+  for (int i = 0; i < 30; i++) ASSERT_TRUE(same(in)) << "run " << i;
+}
+
 // Guards the instance families above: if the order of additions never showed
 // in the printed digits, matching the reference would prove little.
 TEST(Differential, OrderOfAdditionsShows) {
