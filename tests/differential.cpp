@@ -178,10 +178,10 @@ TEST(Differential, ExactBoundary) {
 // integers whose total passes 2^53, quarters written in hex, three with
 // exponents that span far more than 53 bits, and four points. Two more have
 // three points close together and one far off, so that their entries are 64
-// bits apart: a shift by 64 reads as none on common machines. The small
-// entries, lost one at a time in the large sums, round the total up when
-// added together first. A misread of an entry's units or exponent takes the
-// exact path on these, and its regrouped sums come out a unit off.
+// bits apart. The small entries, lost one at a time in the large sums, round
+// the total up when added together first. A check that took any of these
+// for an instance whose sums cannot round would take the exact path, whose
+// regrouped sums come out a unit off.
 TEST(Differential, PastTheExactBound) {
   const std::vector<std::string> cases[] = {
       {"-232452", "-97218157", "-113", "-12", "34231", "-466", "127563", "-45215054",
