@@ -121,13 +121,17 @@ int main(int argc, char **argv) {
     const char *against;  // the program it is compared with
     double least;         // the speed-up that it must reach
     double memory;        // the most peak memory against the other's, or 0
+    int repeat;           // pairs per round: more where one pair takes 1 ms
   } cases[] = {
-      {"real, n = 20, m = 20", 20, 20, true, argv[2], 60, 1.05},
-      {"real, n = 20, m = 10", 20, 10, true, argv[2], 80, 1.05},
-      {"integer, n = 20, m = 10", 20, 10, false, argv[2], 400, 1.05},
-      {"real, n = 12, m = 6", 12, 6, true, argv[3], 1 / 1.1, 0},
+      {"real, n = 20, m = 20", 20, 20, true, argv[2], 60, 1.05, 1},
+      {"real, n = 20, m = 10", 20, 10, true, argv[2], 80, 1.05, 1},
+      {"integer, n = 20, m = 10", 20, 10, false, argv[2], 400, 1.05, 1},
+      // Both take about 0.6 ms, mostly the start of a process, and a few
+      // pairs leave the median ratio a few percent off.
+      {"real, n = 12, m = 6", 12, 6, true, argv[3], 1 / 1.1, 0, 20},
   };
-  printf("%s build, %d rounds on each of 3 instances\n", BUILD_TYPE, rounds);
+  printf("%s build, %d rounds on each of 3 instances (times 20 for n = 12)\n", BUILD_TYPE,
+         rounds);
   printf("%-24s %-10s %10s %10s %9s %7s %10s %10s %7s\n", "instances", "against",
          "solver ms", "other ms", "speed-up", "target", "solver kB", "other kB", "limit");
   bool missed = false;
@@ -135,7 +139,7 @@ int main(int argc, char **argv) {
     std::vector<double> mine, theirs, ratio, mine_kb, theirs_kb;
     for (unsigned seed = 1; seed <= 3; seed++) {
       std::string input = instance(c.n, c.m, c.real, seed);
-      for (int r = 0; r < rounds; r++) {
+      for (int r = 0; r < rounds * c.repeat; r++) {
         Run a, b;
         if (r % 2) {
           b = run(c.against, input);
