@@ -57,8 +57,9 @@ double x[21][3], d[21][21], ans;
 double sqr(double v) { return v * v; }
 
 // The number of points in the mask v, or 0 for v <= 0: one step per point,
-// since the walk over the blocks counts each block's.
-int cal(int v) {
+// since the walk over the blocks counts each block's. constexpr for the
+// table of ranks.
+constexpr int cal(int v) {
   int count = 0;
   for (; v > 0; v &= v - 1) count++;
   return count;
@@ -234,11 +235,8 @@ constexpr Ranks ranks = [] {
   Ranks table{};
   int ranked = 0;
   for (int size = 0; size < low; size++) {
-    for (int i = 0; i < pairs; i++) {
-      int count = 0;  // its points, cal(2 * i), which is not constexpr
-      for (int rest = i; rest; rest &= rest - 1) count++;
-      if (count == size) table.rank[i] = ranked, table.pair[ranked++] = i;
-    }
+    for (int i = 0; i < pairs; i++)
+      if (cal(i) == size) table.rank[i] = ranked, table.pair[ranked++] = i;
     table.upto[size] = ranked;
   }
   return table;
