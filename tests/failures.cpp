@@ -89,10 +89,7 @@ Outcome launch(const Streams &s) {
     close(pipeout[0]);
     out = pipeout[1];
   }
-  std::vector<std::string> words = s.wrapper;
-  std::istringstream emulator(EMULATOR);
-  for (std::string w; emulator >> w;) words.push_back(w);
-  words.push_back(SOLVER);
+  std::vector<std::string> words = command(s.wrapper, SOLVER);
   std::vector<char *> argv;
   for (std::string &w : words) argv.push_back(&w[0]);
   argv.push_back(nullptr);

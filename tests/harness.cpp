@@ -42,11 +42,7 @@ Outcome run(const std::string &path, const std::string &input) {
   posix_spawn_file_actions_t acts;
   posix_spawn_file_actions_init(&acts);
   for (int i = 0; i < 3; i++) posix_spawn_file_actions_adddup2(&acts, fds[i], i);
-  // A cross build's programs run under its emulator: EMULATOR's words first.
-  std::vector<std::string> words;
-  std::istringstream emulator(EMULATOR);
-  for (std::string w; emulator >> w;) words.push_back(w);
-  words.push_back(path);
+  std::vector<std::string> words = command({}, path);
   std::vector<char *> argv;
   for (std::string &w : words) argv.push_back(&w[0]);
   argv.push_back(nullptr);
@@ -63,6 +59,14 @@ Outcome run(const std::string &path, const std::string &input) {
     unlink(names[i].c_str());
   }
   return o;
+}
+
+std::vector<std::string> command(std::vector<std::string> first,
+                                 const std::string &path) {
+  std::istringstream emulator(EMULATOR);
+  for (std::string w; emulator >> w;) first.push_back(w);
+  first.push_back(path);
+  return first;
 }
 
 std::string text(const Instance &in) {

@@ -12,6 +12,10 @@ struct Outcome {
 // Runs the executable at 'path' with 'input' on its standard input.
 Outcome run(const std::string &path, const std::string &input);
 
+// The words of a command that runs the executable at 'path' after the words
+// 'first' (a tracer, say): a cross build's emulator comes just before it.
+std::vector<std::string> command(std::vector<std::string> first, const std::string &path);
+
 // Coordinates as the text that the instance carries, so that "nan", hex
 // floats and exact decimals survive unchanged.
 struct Instance {
