@@ -237,14 +237,15 @@ if [ "$list" = 1 ]; then
 fi
 [ "$total" -gt 0 ] || exit 0
 
-# One copy of the tree and one Release build per job, built side by side.
+# One copy of the tree and one Release build per job, built side by side, each
+# on one core.
 git ls-files -z --cached --others --exclude-standard | sort -zu >"$scratch/files"
 for w in $(seq 1 "$jobs"); do
   mkdir -p "$scratch/w$w/src"
   (
     cd "$root" && xargs -0 -a "$scratch/files" cp --parents -t "$scratch/w$w/src" 2>/dev/null || true
-    cmake -S "$scratch/w$w/src" -B "$scratch/w$w/build" -DCMAKE_BUILD_TYPE=Release "${config[@]}" >"$scratch/w$w/setup.log" 2>&1 &&
-      cmake --build "$scratch/w$w/build" >>"$scratch/w$w/setup.log" 2>&1
+    cmake -S "$scratch/w$w/src" -B "$scratch/w$w/build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${config[@]}" >"$scratch/w$w/setup.log" 2>&1 &&
+      cmake --build "$scratch/w$w/build" -j 1 >>"$scratch/w$w/setup.log" 2>&1
   ) &
 done
 for w in $(seq 1 "$jobs"); do
@@ -285,7 +286,7 @@ worker() {
   local w=$1 src=$scratch/w$1/src build=$scratch/w$1/build id ln kind new status
   while IFS=$'\t' read -r id ln kind new; do
     cp "$scratch/mutants/$id.cpp" "$src/$file"
-    if ! cmake --build "$build" </dev/null >"$scratch/w$w/build.log" 2>&1; then
+    if ! cmake --build "$build" -j 1 </dev/null >"$scratch/w$w/build.log" 2>&1; then
       status=uncompilable
     elif suite "$build"; then
       status=survived
