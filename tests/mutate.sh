@@ -28,7 +28,9 @@
 # dropped, a counting loop run backwards, the operands of a maximum written as
 # a conditional swapped (so that a NaN wins instead of losing), the branches of
 # a conditional swapped, std::min and std::max swapped. Comments, string
-# literals, preprocessor lines and asserts (off in Release) are left alone.
+# literals and preprocessor lines are left alone, and so is all that the
+# Release build leaves out, which the suite cannot see: asserts (all their
+# lines) and the lines under #ifndef NDEBUG up to its #else or #endif.
 #
 # The repository's files (tracked and untracked, as git lists them) are
 # copied into one scratch tree per job, outside the source tree, each built
@@ -81,6 +83,9 @@ close $fh;
 my %want = map { $_ => 1 } split /,/, $ops;
 my $id = 0;
 my $block = 0;    # inside a /* */ comment
+my @ifs;          # per open #if: [kind, whether its branch is out of Release]
+my $inassert = 0; # parentheses of an assert still open
+my $directive = 0;  # a preprocessor line continues onto the next
 
 sub mask {
   my ($s) = @_;
@@ -131,15 +136,55 @@ my %flip = ('<' => ['<=', '>', '>='], '<=' => ['<', '>=', '>'], '>' => ['>=', '<
 # A declaration: a type, then a name (dropping one would not compile).
 my $decl = qr/(?:(?:static|const|constexpr|typedef|struct|enum|using|template)\b|(?!return\b|delete\b|throw\b|goto\b)(?:[\w:]+(?:\s*[*&]+\s*|\s+))+\w+\s*(?:[\[=;,({]|$))/;
 
+# The kind of an #if or #elif condition on NDEBUG: 'debug' for a branch that
+# only builds without it, 'release' for one that only builds with it.
+sub ndebug {
+  my ($dir, $cond) = @_;
+  $cond =~ s/\s+//g;
+  return 'debug' if ($dir eq 'ifndef' && $cond eq 'NDEBUG') || $cond =~ /^!defined(?:\(NDEBUG\)|NDEBUG)$/;
+  return 'release' if ($dir eq 'ifdef' && $cond eq 'NDEBUG') || $cond =~ /^defined(?:\(NDEBUG\)|NDEBUG)$/;
+  return '';
+}
+
+# Whether the line, masked as 'code', is code that the Release build leaves
+# out, or a preprocessor line; keeps track of the open #if branches and of
+# the assert being read.
+sub skipped {
+  my ($code) = @_;
+  if ($directive || $code =~ /^\s*#\s*(\w*)(.*)/) {
+    my ($dir, $cond) = $directive ? ('', '') : ($1, $2);
+    $directive = $code =~ /\\\s*$/;
+    if ($dir =~ /^if/) {
+      my $kind = ndebug($dir, $cond);
+      push @ifs, [$kind, $kind eq 'debug'];
+    } elsif ($dir eq 'elif' && @ifs) {
+      # Reached in Release after an #ifdef NDEBUG branch only if NDEBUG is off.
+      $ifs[-1][1] = $ifs[-1][0] eq 'release' || ndebug('if', $cond) eq 'debug';
+    } elsif ($dir eq 'else' && @ifs) {
+      $ifs[-1][1] = $ifs[-1][0] eq 'release';
+    } elsif ($dir eq 'endif') {
+      pop @ifs;
+    }
+    return 1;
+  }
+  my $out = grep { $_->[1] } @ifs;
+  # Asserts are off in Release; a static_assert either holds or does not
+  # compile.
+  if ($inassert || $code =~ /^\s*(?:static_)?assert\s*\(/) {
+    $inassert += ($code =~ tr/(//) - ($code =~ tr/)//);
+    $inassert = 0 if $inassert < 0;
+    return 1;
+  }
+  return $out;
+}
+
 for my $i (0 .. $#lines) {
   my $ln = $i + 1;
   (my $line = $lines[$i]) =~ s/\n$//;
   my $code = mask($line);
+  next if skipped($code);
   next if $ln < $from || $ln > $to;
-  next if $code =~ /^\s*#/ || $code !~ /\S/;
-  # Off in the Release build that the suite runs; a static_assert either
-  # holds or does not compile.
-  next if $code =~ /^\s*(?:static_)?assert\s*\(/;
+  next if $code !~ /\S/;
   next if $pattern ne '' && $line !~ /$pattern/;
   my $at = sub {    # the line with columns [p, p+len) replaced
     my ($p, $len, $with) = @_;
