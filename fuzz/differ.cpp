@@ -32,7 +32,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
+
+#include "../tests/common.h"
 
 #ifndef MAXN
 #define MAXN 14
@@ -57,19 +60,6 @@ static void *memset(void *p, int c, size_t k) {
 
 namespace {
 
-struct Outcome {
-  std::string out, err;
-  int status;  // exit status, or 128 + signal
-};
-
-std::string slurp(int fd) {
-  std::string s;
-  char buf[4096];
-  lseek(fd, 0, SEEK_SET);
-  for (ssize_t k; (k = read(fd, buf, sizeof buf)) > 0;) s.append(buf, size_t(k));
-  return s;
-}
-
 // Runs 'program' in a child with the file 'input' as standard input.
 Outcome run(int (*program)(), int input) {
   int out = memfd_create("out", 0), err = memfd_create("err", 0);
@@ -86,30 +76,15 @@ Outcome run(int (*program)(), int input) {
   }
   int ws;
   if (waitpid(pid, &ws, 0) != pid) abort();
-  Outcome o{slurp(out), slurp(err), WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws)};
+  Outcome o{slurp(out), slurp(err), exitstatus(ws)};
   close(out), close(err);
   return o;
 }
 
-// The next integer token as the solver reads it: false when there is none;
-// 'v' stops growing far outside the int range.
-bool token(const char *&p, const char *end, long long &v) {
-  while (p < end && isspace((unsigned char)*p)) p++;
-  bool neg = p < end && *p == '-';
-  if (p < end && (*p == '-' || *p == '+')) p++;
-  if (p == end || !isdigit((unsigned char)*p)) return false;
-  for (v = 0; p < end && isdigit((unsigned char)*p); p++)
-    if (v < 1000000000000) v = v * 10 + (*p - '0');
-  if (neg) v = -v;
-  return true;
-}
-
+// Both programs hold the counts of the input, and the run is quick.
 bool wanted(const std::string &input) {
-  const char *p = input.data(), *end = p + input.size();
   long long n, m;
-  if (!token(p, end, n)) return true;
-  if (n < 0 || n > MAXN) return false;
-  return !token(p, end, m) || (m >= INT_MIN && m <= INT_MAX);
+  return counts(input, n, m) && n >= 0 && n <= MAXN;
 }
 
 void show(const char *who, const Outcome &o) {

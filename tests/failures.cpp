@@ -4,20 +4,12 @@
 // standard output. Each must end with no answer, one line on standard error
 // that names the stream and the system's reason, and status 2. The end of the
 // input and tokens that are not numbers are not failures.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
-#include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -32,90 +24,6 @@
 
 namespace {
 
-enum class In { file, pipe, directory, closed };
-enum class Out { file, full, closed, widowed };  // widowed: a pipe whose reader has gone
-
-struct Streams {
-  std::string input;
-  In in;
-  Out out;
-  bool sigpipe = true;               // false: the child ignores SIGPIPE
-  rlim_t space = RLIM_INFINITY;      // the child's address-space limit
-  std::vector<std::string> wrapper;  // a command that runs the solver, such as strace
-  Streams(std::string text, In i = In::file, Out o = Out::file)
-      : input(std::move(text)), in(i), out(o) {}
-};
-
-struct Scratch {
-  std::string path;
-  int fd;
-  Scratch() {
-    char name[] = "/tmp/a-fail-XXXXXX";
-    fd = mkstemp(name);
-    if (fd < 0) throw std::runtime_error("mkstemp failed");
-    path = name;
-  }
-  ~Scratch() {
-    close(fd);
-    unlink(path.c_str());
-  }
-  std::string contents() const {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-};
-
-// Runs the solver under s, with fork and exec so that the limit and the
-// signal disposition are the child's alone.
-Outcome launch(const Streams &s) {
-  Scratch input, output, error;
-  if (write(input.fd, s.input.data(), s.input.size()) != ssize_t(s.input.size()))
-    throw std::runtime_error("cannot write the input");
-  lseek(input.fd, 0, SEEK_SET);
-  int in = input.fd, out = output.fd, pipein[2] = {-1, -1}, pipeout[2] = {-1, -1};
-  if (s.in == In::pipe) {
-    if (s.input.size() > 60000 || pipe(pipein) != 0) throw std::runtime_error("pipe");
-    if (write(pipein[1], s.input.data(), s.input.size()) != ssize_t(s.input.size()))
-      throw std::runtime_error("cannot fill the pipe");
-    close(pipein[1]);
-    in = pipein[0];
-  }
-  if (s.in == In::directory) in = open("/", O_RDONLY);
-  if (s.out == Out::full) out = open("/dev/full", O_WRONLY);
-  if (s.out == Out::widowed) {
-    if (pipe(pipeout) != 0) throw std::runtime_error("pipe");
-    close(pipeout[0]);
-    out = pipeout[1];
-  }
-  std::vector<std::string> words = command(s.wrapper, SOLVER);
-  std::vector<char *> argv;
-  for (std::string &w : words) argv.push_back(&w[0]);
-  argv.push_back(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(error.fd, 2);
-    if (s.in == In::closed) close(0);
-    if (s.out == Out::closed) close(1);
-    if (!s.sigpipe) signal(SIGPIPE, SIG_IGN);
-    rlimit limit{s.space, s.space};
-    if (s.space != RLIM_INFINITY) setrlimit(RLIMIT_AS, &limit);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  for (int fd : {pipein[0], pipeout[1]})
-    if (fd >= 0) close(fd);
-  if (in != input.fd && in != pipein[0]) close(in);
-  if (out != output.fd && out != pipeout[1]) close(out);
-  int ws;
-  waitpid(pid, &ws, 0);
-  return {output.contents(), error.contents(),
-          WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws)};
-}
-
 // The one way a failure may end.
 void fails(const Outcome &o, const char *stream, int err) {
   EXPECT_EQ(o.out, "");
@@ -126,19 +34,21 @@ void fails(const Outcome &o, const char *stream, int err) {
 const char *small = "3 3\n0 0 0\n1 0 0\n0 2 0\n";
 
 TEST(Failures, StandardInputThatCannotBeRead) {
-  fails(launch(Streams{small, In::directory}), "read standard input", EISDIR);
-  fails(launch(Streams{small, In::closed}), "read standard input", EBADF);
+  fails(run(SOLVER, Streams{small, In::directory}), "read standard input", EISDIR);
+  fails(run(SOLVER, Streams{small, In::closed}), "read standard input", EBADF);
 }
 
 TEST(Failures, StandardOutputThatCannotBeWritten) {
-  fails(launch(Streams{small, In::file, Out::full}), "write standard output", ENOSPC);
-  fails(launch(Streams{small, In::file, Out::closed}), "write standard output", EBADF);
+  fails(run(SOLVER, Streams{small, In::file, Out::full}), "write standard output",
+        ENOSPC);
+  fails(run(SOLVER, Streams{small, In::file, Out::closed}), "write standard output",
+        EBADF);
   Streams ignoring{small, In::file, Out::widowed};
   ignoring.sigpipe = false;
-  fails(launch(ignoring), "write standard output", EPIPE);
+  fails(run(SOLVER, ignoring), "write standard output", EPIPE);
   // Under SIGPIPE's default action the signal ends the process, as it ends
   // any filter whose reader has gone.
-  Outcome o = launch(Streams{small, In::file, Out::widowed});
+  Outcome o = run(SOLVER, Streams{small, In::file, Out::widowed});
   EXPECT_EQ(o.err, "");
   EXPECT_EQ(o.status, 128 + SIGPIPE);
 }
@@ -156,11 +66,11 @@ TEST(Failures, MemoryRunsOutInsideARead) {
   const rlim_t space = 30000000;
   Streams fits{small};
   fits.space = space;
-  Outcome o = launch(fits);
+  Outcome o = run(SOLVER, fits);
   ASSERT_EQ(o.out, run(REFERENCE, small).out) << "the limit leaves no room to start";
   Streams huge{"2 2\n1" + std::string(100000000, '0') + " 0 0\n0 0 0\n"};
   huge.space = space;
-  fails(launch(huge), "read standard input", ENOMEM);
+  fails(run(SOLVER, huge), "read standard input", ENOMEM);
 }
 
 bool traceable() { return system("strace -o /dev/null true 2>/dev/null") == 0; }
@@ -179,7 +89,7 @@ int secondread(const std::string &input, Outcome &o) {
   Scratch log;
   Streams traced{input};
   traced.wrapper = tracing(log.path);
-  o = launch(traced);
+  o = run(SOLVER, traced);
   std::istringstream lines(log.contents());
   int reads = 0, ofzero = 0;
   for (std::string line; std::getline(lines, line) && ofzero < 2;)
@@ -198,7 +108,7 @@ Outcome faulty(const std::string &input, int when, std::string &trace) {
   s.wrapper = tracing(log.path);
   s.wrapper.insert(s.wrapper.end(),
                    {"-e", "inject=read:error=EIO:when=" + std::to_string(when)});
-  Outcome o = launch(s);
+  Outcome o = run(SOLVER, s);
   trace = log.contents();
   return o;
 }
@@ -222,7 +132,7 @@ const char *noStrace =
 TEST(Failures, ReadErrorPartWay) {
   if (!traceable()) GTEST_SKIP() << noStrace;
   std::string input = longinput();
-  Outcome whole = launch(Streams{input}), traced;
+  Outcome whole = run(SOLVER, Streams{input}), traced;
   ASSERT_EQ(whole.out, run(REFERENCE, input).out);
   int when = secondread(input, traced);
   ASSERT_EQ(traced.out, whole.out);
@@ -264,7 +174,7 @@ TEST(Failures, EndOfInputAndBadTokensAreNot) {
   for (const char *input : {"", "2", "3 3\n1 2", "2 2 3 4 0 x 1 1", "2 2 3 4 0 - 1 1",
                             "x", "4 3 1e 2 3 0x 5 nan( 1"})
     for (In in : {In::file, In::pipe}) {
-      Outcome o = launch(Streams{input, in});
+      Outcome o = run(SOLVER, Streams{input, in});
       EXPECT_EQ(o.out, run(REFERENCE, input).out) << input;
       EXPECT_EQ(o.err, "") << input;
       EXPECT_EQ(o.status, 0) << input;

@@ -1,64 +1,82 @@
 #include "harness.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
-extern char **environ;
-
-namespace {
-
-int scratch(std::string &name) {
-  char path[] = "/tmp/a-test-XXXXXX";
-  int fd = mkstemp(path);
+Scratch::Scratch() {
+  char name[] = "/tmp/a-test-XXXXXX";
+  fd = mkstemp(name);
   if (fd < 0) throw std::runtime_error("mkstemp failed");
-  name = path;
-  return fd;
+  path = name;
 }
 
-std::string slurp(int fd) {
-  std::string s;
-  char buf[4096];
-  lseek(fd, 0, SEEK_SET);
-  for (ssize_t k; (k = read(fd, buf, sizeof buf)) > 0;) s.append(buf, size_t(k));
-  return s;
+Scratch::~Scratch() {
+  close(fd);
+  unlink(path.c_str());
 }
-
-}  // namespace
 
 Outcome run(const std::string &path, const std::string &input) {
-  std::string names[3];
-  int fds[3];
-  for (int i = 0; i < 3; i++) fds[i] = scratch(names[i]);
-  if (write(fds[0], input.data(), input.size()) != ssize_t(input.size()))
+  return run(path, Streams{input});
+}
+
+// fork and exec, so that the limit and the signal disposition are the
+// child's alone.
+Outcome run(const std::string &path, const Streams &s) {
+  Scratch input, output, error;
+  if (write(input.fd, s.input.data(), s.input.size()) != ssize_t(s.input.size()))
     throw std::runtime_error("cannot write the input");
-  lseek(fds[0], 0, SEEK_SET);
-  posix_spawn_file_actions_t acts;
-  posix_spawn_file_actions_init(&acts);
-  for (int i = 0; i < 3; i++) posix_spawn_file_actions_adddup2(&acts, fds[i], i);
-  std::vector<std::string> words = command({}, path);
+  lseek(input.fd, 0, SEEK_SET);
+  int in = input.fd, out = output.fd, pipein[2] = {-1, -1}, pipeout[2] = {-1, -1};
+  if (s.in == In::pipe) {
+    if (s.input.size() > 60000 || pipe(pipein) != 0) throw std::runtime_error("pipe");
+    if (write(pipein[1], s.input.data(), s.input.size()) != ssize_t(s.input.size()))
+      throw std::runtime_error("cannot fill the pipe");
+    close(pipein[1]);
+    in = pipein[0];
+  }
+  if (s.in == In::directory) in = open("/", O_RDONLY);
+  if (s.out == Out::full) out = open("/dev/full", O_WRONLY);
+  if (s.out == Out::widowed) {
+    if (pipe(pipeout) != 0) throw std::runtime_error("pipe");
+    close(pipeout[0]);
+    out = pipeout[1];
+  }
+  std::vector<std::string> words = command(s.wrapper, path);
   std::vector<char *> argv;
   for (std::string &w : words) argv.push_back(&w[0]);
   argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawn(&pid, argv[0], &acts, nullptr, argv.data(), environ) != 0)
-    throw std::runtime_error("cannot start " + path);
-  posix_spawn_file_actions_destroy(&acts);
-  int ws;
-  waitpid(pid, &ws, 0);
-  Outcome o{slurp(fds[1]), slurp(fds[2]),
-            WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws)};
-  for (int i = 0; i < 3; i++) {
-    close(fds[i]);
-    unlink(names[i].c_str());
+  fflush(nullptr);
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot fork");
+  if (pid == 0) {
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(error.fd, 2);
+    if (s.in == In::closed) close(0);
+    if (s.out == Out::closed) close(1);
+    if (!s.sigpipe) signal(SIGPIPE, SIG_IGN);
+    rlimit limit{s.space, s.space};
+    if (s.space != RLIM_INFINITY) setrlimit(RLIMIT_AS, &limit);
+    execvp(argv[0], argv.data());
+    dprintf(2, "cannot run %s: %s\n", argv[0], strerror(errno));
+    _exit(127);
   }
-  return o;
+  for (int fd : {pipein[0], pipeout[1]})
+    if (fd >= 0) close(fd);
+  if (in != input.fd && in != pipein[0]) close(in);
+  if (out != output.fd && out != pipeout[1]) close(out);
+  int ws;
+  if (waitpid(pid, &ws, 0) != pid) throw std::runtime_error("waitpid failed");
+  return {output.contents(), error.contents(), exitstatus(ws)};
 }
 
 std::vector<std::string> command(std::vector<std::string> first,

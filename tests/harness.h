@@ -1,16 +1,46 @@
 // Running the solver as a black box, and writing instances for it.
 #pragma once
+#include <sys/resource.h>
+
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
-struct Outcome {
-  std::string out, err;
-  int status;  // exit status, or 128 + signal
-};
+#include "common.h"
 
 // Runs the executable at 'path' with 'input' on its standard input.
 Outcome run(const std::string &path, const std::string &input);
+
+enum class In { file, pipe, directory, closed };
+enum class Out { file, full, closed, widowed };  // widowed: a pipe whose reader has gone
+
+// How a run sees the world: its standard input holds 'input' (as a file or a
+// pipe) or cannot be read, its standard output takes the answer or fails.
+struct Streams {
+  std::string input;
+  In in;
+  Out out;
+  bool sigpipe = true;               // false: the child ignores SIGPIPE
+  rlim_t space = RLIM_INFINITY;      // the child's address-space limit
+  std::vector<std::string> wrapper;  // a command that runs it, such as strace
+  explicit Streams(std::string text, In i = In::file, Out o = Out::file)
+      : input(std::move(text)), in(i), out(o) {}
+};
+
+// Runs the executable at 'path' as 's' says.
+Outcome run(const std::string &path, const Streams &s);
+
+// A temporary file, removed with the object.
+struct Scratch {
+  std::string path;
+  int fd;
+  Scratch();
+  ~Scratch();
+  Scratch(const Scratch &) = delete;
+  Scratch &operator=(const Scratch &) = delete;
+  std::string contents() const { return slurp(fd); }
+};
 
 // The words of a command that runs the executable at 'path' after the words
 // 'first' (a tracer, say): a cross build's emulator comes just before it.

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -158,24 +156,10 @@ TEST(Hostile, RefusalNamesTheCount) {
 }
 
 // Whether "%d%d" reads a count n in range and an m (if any) in the int
-// range: only then is the reference's answer the one to give. A missing
-// count reads as 0.
+// range: only then is the reference's answer the one to give.
 bool inrange(const std::string &input) {
-  size_t i = 0;
-  for (int count = 0; count < 2; count++) {
-    while (i < input.size() && std::isspace(static_cast<unsigned char>(input[i]))) i++;
-    bool neg = i < input.size() && input[i] == '-';
-    if (i < input.size() && (input[i] == '-' || input[i] == '+')) i++;
-    long long v = 0;
-    size_t start = i;
-    for (; i < input.size() && std::isdigit(static_cast<unsigned char>(input[i])); i++)
-      if ((v = v * 10 + (input[i] - '0')) > 1LL << 32) return false;
-    if (neg) v = -v;
-    if (count == 0 && (v < 0 || v > 20)) return false;
-    if (count == 1 && (v < INT_MIN || v > INT_MAX)) return false;
-    if (i == start) break;  // no digits: nothing more is read
-  }
-  return true;
+  long long n, m;
+  return counts(input, n, m) && n >= 0 && n <= 20;
 }
 
 // The fuzzing inputs, split into shards that can run side by side: the
