@@ -13,8 +13,10 @@
 // above MAXN, whose runs are too slow for the fuzzer (the tests cover them),
 // and an m outside the int range, which "%d" cannot read.
 
-// Every header either program might include, first: inside a namespace each
+// Every header either program includes, first: inside a namespace each
 // #include below is then a no-op, and nothing of the library moves into it.
+// A header new to either program goes here too; every CMake build compiles
+// this file, so one left out breaks the build.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
