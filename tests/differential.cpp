@@ -64,22 +64,28 @@ void allsame(std::vector<Instance> all) {
   for (const Instance &in : all) ASSERT_TRUE(same(in));
 }
 
+// Every point but 'off' on an infinite plane, x = inf say, so that they are
+// all NaN apart: only the subsets that hold the point off it have a total,
+// inf. That point is finite or on the opposite plane, where its distance to
+// itself, never computed, would be NaN too.
+Instance offplane(Rng &r, int n, int m, int off) {
+  Instance in = random(r, n, m, real);
+  int c = int(r(0, 2));
+  bool neg = r(0, 1);
+  for (int p = 0; p < n; p++) in.coords[3 * size_t(p) + c] = neg ? "-inf" : "inf";
+  in.coords[3 * size_t(off) + c] = r(0, 1) ? (neg ? "inf" : "-inf") : "1";
+  return in;
+}
+
 // Real coordinates with infinite ones. Points that share an infinite
 // coordinate (same axis, same sign) are inf - inf = NaN apart, beside
 // infinite and finite distances; a NaN candidate never wins, so the totals
 // that avoid those pairs stay. Half the instances have every point but one
-// on such an axis: only the subsets that hold that one point have a total,
-// inf. A maximum that lets a NaN in loses such totals.
+// on such a plane. A maximum that lets a NaN in loses such totals.
 Instance infinite(Rng &r, int n, int m) {
+  if (n > 0 && r(0, 1)) return offplane(r, n, m, int(r(0, n - 1)));
   Instance in = random(r, n, m, real);
   if (n == 0) return in;
-  if (r(0, 1)) {
-    int c = int(r(0, 2));
-    const char *inf = r(0, 1) ? "-inf" : "inf";
-    for (int p = 0; p < n; p++) in.coords[3 * size_t(p) + c] = inf;
-    in.coords[3 * size_t(r(0, n - 1)) + c] = "1";
-    return in;
-  }
   for (int group = int(r(1, 3)); group > 0; group--) {
     int c = int(r(0, 2));
     bool neg = r(0, 1);
@@ -90,9 +96,9 @@ Instance infinite(Rng &r, int n, int m) {
   return in;
 }
 
-// Pair totals of every m-subset, each summed once over its pairs in one
-// fixed order: what the answer would be if the order of additions did not
-// matter.
+// The brute force: pair totals of every m-subset, each summed once over its
+// pairs in one fixed order. What the answer would be if the order of
+// additions did not matter, and is where no sum rounds.
 std::string fixedorder(const Instance &in) {
   int n = in.n;
   double d[20][20] = {};
@@ -219,6 +225,18 @@ TEST(Differential, OrderOfAdditionsShows) {
   EXPECT_GE(differ, 4);
 }
 
+// Small integer coordinates keep every sum exact, so the answer must be the
+// brute force's.
+TEST(Exact, BestSubsetInIntegers) {
+  Rng r(5);
+  for (int i = 0; i < 120; i++) {
+    int n = int(r(1, 11));
+    Instance in{n, int(r(0, n + 1)), {}};
+    for (int c = 0; c < 3 * n; c++) in.coords.push_back(std::to_string(r(-20, 20)));
+    EXPECT_EQ(run(SOLVER, text(in)).out, fixedorder(in)) << text(in);
+  }
+}
+
 TEST(Differential, InfiniteAmongFinite) {
   // The first two points are NaN apart, and inf from the third: the total of
   // all three is 0 + inf + inf, from the pair whose own candidate is NaN.
@@ -231,48 +249,13 @@ TEST(Differential, InfiniteAmongFinite) {
   allsame(all);
 }
 
-// Every point but one on an infinite plane, x = inf say, so that they are
-// all NaN apart: only the subsets that hold the one point off it have a
-// total, inf. That point is finite or on the opposite plane, where its
-// distance to itself, never computed, would be NaN too; it takes each place
-// in the input in turn.
+// The point off the plane at each place in the input in turn.
 TEST(Differential, OnePointOffAnInfinitePlane) {
   Rng r(33);
   std::vector<Instance> all;
   for (int n = 3; n <= 10; n++)
     for (int m = 2; m <= 4; m++)
-      for (int off = 0; off < n; off++) {
-        Instance in = random(r, n, m, real);
-        int c = int(r(0, 2));
-        bool neg = r(0, 1);
-        for (int p = 0; p < n; p++) in.coords[3 * size_t(p) + c] = neg ? "-inf" : "inf";
-        in.coords[3 * size_t(off) + c] = r(0, 1) ? (neg ? "inf" : "-inf") : "1";
-        all.push_back(in);
-      }
-  allsame(all);
-}
-
-// Every point NaN but two: each subset of three or more points has a NaN
-// pair in every candidate and keeps the total 0, while the two finite points
-// alone have a total. With m above 2 the answer is 0, so a subset of fewer
-// than m points that slips into the answer shows. The two are the first and
-// the last point, the last two, or any two.
-TEST(Differential, AllButTwoPointsNaN) {
-  Rng r(35);
-  std::vector<Instance> all;
-  for (int n = 3; n <= 9; n++)
-    for (int m = 2; m <= n; m++) {
-      int any = int(r(0, n - 2));
-      for (std::pair<int, int> two :
-           {std::make_pair(0, n - 1), std::make_pair(n - 2, n - 1),
-            std::make_pair(any, int(r(any + 1, n - 1)))}) {
-        Instance in{n, m, std::vector<std::string>(3 * size_t(n), "nan")};
-        for (int p : {two.first, two.second})
-          for (int c = 0; c < 3; c++)
-            in.coords[3 * size_t(p) + c] = micros(r(-1000000000, 1000000000));
-        all.push_back(in);
-      }
-    }
+      for (int off = 0; off < n; off++) all.push_back(offplane(r, n, m, off));
   allsame(all);
 }
 
@@ -344,7 +327,14 @@ TEST(Differential, PlantedSubset) {
 // stays 0, while the subsets of clean points keep theirs. With fewer clean
 // points than m, every total of m points is 0 and smaller subsets hold the
 // largest totals, so a subset of the wrong size taken for the answer shows.
+// The clean points are random, most often m - 1 of them, or two for each m:
+// the first and the last point, the last two, or any two.
 TEST(Differential, FewPointsWithoutNaN) {
+  auto dirty = [](Rng &r, Instance in, const std::vector<bool> &clean) {
+    for (int p = 0; p < in.n; p++)
+      if (!clean[size_t(p)]) in.coords[3 * size_t(p) + size_t(r(0, 2))] = "nan";
+    return in;
+  };
   Rng r(61);
   std::vector<Instance> all;
   for (int i = 0; i < 100; i++) {
@@ -354,9 +344,19 @@ TEST(Differential, FewPointsWithoutNaN) {
     clean[0] = r(0, 1);  // the first point half of the time, most often m - 1 in all
     for (int k = r(0, 3) ? m - 1 : int(r(1, m + 1)); k > 0; k--)
       clean[size_t(r(0, n - 1))] = true;
-    for (int p = 0; p < n; p++)
-      if (!clean[size_t(p)]) in.coords[3 * size_t(p) + size_t(r(0, 2))] = "nan";
-    all.push_back(in);
+    all.push_back(dirty(r, in, clean));
   }
+  for (int n = 3; n <= 9; n++)
+    for (int m = 2; m <= n; m++) {
+      int any = int(r(0, n - 2));
+      for (std::pair<int, int> two :
+           {std::make_pair(0, n - 1), std::make_pair(n - 2, n - 1),
+            std::make_pair(any, int(r(any + 1, n - 1)))}) {
+        std::vector<bool> clean(static_cast<size_t>(n));
+        clean[size_t(two.first)] = clean[size_t(two.second)] = true;
+        Instance in = random(r, n, m, real);
+        all.push_back(dirty(r, in, clean));
+      }
+    }
   allsame(all);
 }

@@ -1,17 +1,13 @@
-# Runs SOLVER (under EMULATOR, if not empty) on CASE.in and checks its output
-# and exit status.
-separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
-execute_process(COMMAND ${EMULATOR} ${SOLVER} INPUT_FILE ${CASE}.in
+# Runs SOLVER (after the words of WRAPPER, if any: an emulator, valgrind) on
+# the file INPUT: it must give exactly the file OUTPUT on standard output,
+# nothing on standard error, and status 0.
+separate_arguments(WRAPPER UNIX_COMMAND "${WRAPPER}")
+execute_process(COMMAND ${WRAPPER} ${SOLVER} INPUT_FILE ${INPUT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-file(READ ${CASE}.out want_out)
-set(want_err "")
-if(EXISTS ${CASE}.err)
-  file(READ ${CASE}.err want_err)
-endif()
-if(NOT out STREQUAL want_out OR NOT err STREQUAL want_err
-   OR NOT status STREQUAL STATUS)
-  message(FATAL_ERROR "${CASE}.in:\n"
-    "stdout [${out}] want [${want_out}]\n"
-    "stderr [${err}] want [${want_err}]\n"
-    "status ${status} want ${STATUS}")
+file(READ ${OUTPUT} want)
+if(NOT out STREQUAL want OR NOT err STREQUAL "" OR NOT status STREQUAL 0)
+  message(FATAL_ERROR "${INPUT}:\n"
+    "stdout [${out}] want [${want}]\n"
+    "stderr [${err}] want []\n"
+    "status ${status} want 0")
 endif()

@@ -130,28 +130,35 @@ TEST(Hostile, CountsReadAsByScanf) {
   }
 }
 
-// A refused n is named in the message as it was written, less its leading
-// zeros, and cut short after 28 characters.
+// An n outside 0..20 is refused, and named in the message as it was
+// written, less its leading zeros, and cut short after 28 characters,
+// whatever follows it.
 TEST(Hostile, RefusalNamesTheCount) {
   struct Refusal {
-    const char *token, *shown;
+    std::string token, shown;
   } refusals[] = {
       {"21", "21"},
+      {"-1", "-1"},
       {"0021", "21"},
       {"+0021", "+21"},
       {"-00021", "-21"},
+      {"4294967298", "4294967298"},  // 2 if it were read as an int and cut to 32 bits
       {"1234567890123456789012345678", "1234567890123456789012345678"},
       {"00001234567890123456789012345678", "1234567890123456789012345678"},
       {"12345678901234567890123456789", "1234567890123456789012345678..."},
       {"-123456789012345678901234567", "-123456789012345678901234567"},
       {"-1234567890123456789012345678", "-123456789012345678901234567..."},
+      {"-" + std::string(112, '0') + std::string(47, '9'),
+       "-999999999999999999999999999..."},
   };
   for (const Refusal &r : refusals) {
-    Outcome o = run(SOLVER, std::string(r.token) + " 2\n0 0 0\n1 1 1\n");
-    EXPECT_EQ(o.err,
-              std::string("a: n must be between 0 and 20, read ") + r.shown + "\n");
-    EXPECT_EQ(o.out, "");
-    EXPECT_EQ(o.status, 1);
+    for (const char *rest : {"", " 2\n", " 2\n0 0 0\n1 1 1\n"}) {
+      Outcome o = run(SOLVER, r.token + rest);
+      EXPECT_EQ(o.err, "a: n must be between 0 and 20, read " + r.shown + "\n")
+          << r.token;
+      EXPECT_EQ(o.out, "") << r.token;
+      EXPECT_EQ(o.status, 1) << r.token;
+    }
   }
 }
 
