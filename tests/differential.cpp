@@ -97,8 +97,8 @@ Instance infinite(Rng &r, int n, int m) {
 }
 
 // The brute force: pair totals of every m-subset, each summed once over its
-// pairs in one fixed order. What the answer would be if the order of
-// additions did not matter, and is where no sum rounds.
+// pairs in one fixed order. That is what the answer would be if the order of
+// additions did not matter, and what it is when no sum rounds.
 std::string fixedorder(const Instance &in) {
   int n = in.n;
   double d[20][20] = {};
