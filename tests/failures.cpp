@@ -86,7 +86,7 @@ std::vector<std::string> tracing(const std::string &log) {
 // sanitizer's runtime), so the reads are counted in a traced run, whose
 // outcome goes to 'o'.
 int secondread(const std::string &input, Outcome &o) {
-  Scratch log;
+  Scratch log(true);  // strace writes it
   Streams traced{input};
   traced.wrapper = tracing(log.path);
   o = run(SOLVER, traced);
@@ -103,7 +103,7 @@ int secondread(const std::string &input, Outcome &o) {
 // The solver on 'input' with read number 'when' of the process turned into
 // EIO, if it comes; strace's log goes to 'trace'.
 Outcome faulty(const std::string &input, int when, std::string &trace) {
-  Scratch log;
+  Scratch log(true);  // strace writes it
   Streams s{input};
   s.wrapper = tracing(log.path);
   s.wrapper.insert(s.wrapper.end(),

@@ -12,16 +12,19 @@
 #include <sstream>
 #include <stdexcept>
 
-Scratch::Scratch() {
+Scratch::Scratch(bool named) {
   char name[] = "/tmp/a-test-XXXXXX";
   fd = mkstemp(name);
   if (fd < 0) throw std::runtime_error("mkstemp failed");
-  path = name;
+  if (named)
+    path = name;
+  else
+    unlink(name);
 }
 
 Scratch::~Scratch() {
   close(fd);
-  unlink(path.c_str());
+  if (!path.empty()) unlink(path.c_str());
 }
 
 Outcome run(const std::string &path, const std::string &input) {

@@ -31,11 +31,13 @@ struct Streams {
 // Runs the executable at 'path' as 's' says.
 Outcome run(const std::string &path, const Streams &s);
 
-// A temporary file, removed with the object.
+// A temporary file, gone with the object. Only a named one keeps its path,
+// for another process to open; the others are unlinked at once, so that a
+// test killed part-way (a mutant's that hangs) leaves them in no folder.
 struct Scratch {
-  std::string path;
+  std::string path;  // empty unless named
   int fd;
-  Scratch();
+  explicit Scratch(bool named = false);
   ~Scratch();
   Scratch(const Scratch &) = delete;
   Scratch &operator=(const Scratch &) = delete;
