@@ -180,12 +180,14 @@ int main(int argc, char **argv) {
     double memory;        // the most peak memory against the other's, or 0
     int repeat;           // pairs per round: more where one pair takes 1 ms
   } cases[] = {
-      {"real, n = 20, m = 20", 20, 20, true, argv[2], 60, 1.05, 1},
-      {"real, n = 20, m = 10", 20, 10, true, argv[2], 80, 1.05, 1},
-      {"integer, n = 20, m = 10", 20, 10, false, argv[2], 400, 1.05, 1},
-      // Both take about 0.6 ms, mostly the start of a process, and a few
+      {"real, n = 20, m = 20", 20, 20, true, argv[2], 170, 1.05, 1},
+      {"real, n = 20, m = 10", 20, 10, true, argv[2], 400, 1.05, 1},
+      {"integer, n = 20, m = 10", 20, 10, false, argv[2], 520, 1.05, 1},
+      // Runs of well under a millisecond, mostly the start of a process: the
+      // solver, linked statically, must start and solve sooner than the
+      // reads alone take when linked dynamically (as READONLY is). A few
       // pairs leave the median ratio a few percent off.
-      {"real, n = 12, m = 6", 12, 6, true, argv[3], 1 / 1.1, 0, 20},
+      {"real, n = 12, m = 6", 12, 6, true, argv[3], 1.2, 0, 20},
   };
   printf("%s build, %d rounds on each of 3 instances (times 20 for n = 12)\n", BUILD_TYPE,
          rounds);
