@@ -309,6 +309,12 @@ static lanes pairat(const double *at) {
   return v;
 }
 
+// The pairs 'first' and 'second' as the vector of four lanes at 'at'.
+INLINED void putpairs(double *at, lanes first, lanes second) {
+  Vector<4>::type both = __builtin_shufflevector(first, second, 0, 1, 2, 3);
+  put(at, both);
+}
+
 // f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
 // the array itself would align the whole zero-filled section, and put the
 // small tables on pages and page tables of their own.
@@ -393,24 +399,36 @@ static void lowgains() {
 // f's zeros. Leaves the pairs final. Each pair takes the candidates from its
 // sources, the pairs without one of its points among 2..low, of lower rank
 // and so final; then lane 1 takes lane 0, final by then, with point 1. One
-// instance for each rank, so that the sources are constants. Two lanes on
-// every processor: the sources of two pairs side by side differ.
-template <int r>
-static void inside(double *block, const double (*g)[1 << low], int used) {
+// instance for each rank, so that the sources are constants. A pair at a
+// time, since the sources of two pairs side by side differ; but with four
+// lanes the first pair of a vector is 'held' until the second is final, so
+// that both go in one store: the children read the block by whole vectors
+// next, and a load takes its value from one earlier store, not from two.
+template <int width, int r>
+INLINED void inside(double *block, const double (*g)[1 << low], int used, lanes held) {
+  constexpr int per = width / pairwidth;  // pairs in a vector
+  static_assert(per == 1 || per == 2, "a vector of one or two pairs");
   if constexpr (r < npairs) {
-    if (r == used) return;
+    constexpr bool second = r % per == 1;  // after the held pair r - 1
+    if (r == used) {
+      if constexpr (second) putpairs(block + 2 * (r - 1), held, pairat(block + 2 * r));
+      return;
+    }
     constexpr int i = ranks.byrank[r];
     lanes best = pairat(block + 2 * r);
+#pragma GCC unroll low
     for (int rest = i; rest; rest &= rest - 1) {
       int source = 2 * ranks.rank[i - (rest & -rest)];
       int j = __builtin_ctz(unsigned(rest)) + 2;
       assert(source < 2 * r);
-      raise(best, pairat(block + source) + pairat(g[j] + source));
+      lanes pair = second && source == 2 * (r - 1) ? held : pairat(block + source);
+      raise(best, pair + pairat(g[j] + source));
     }
     lanes one = best + pairat(g[1] + 2 * r);
     best[1] = larger(one[0], best[1]);
-    store(block + 2 * r, best);
-    inside<r + 1>(block, g, used);
+    if constexpr (per == 1) store(block + 2 * r, best);
+    if constexpr (second) putpairs(block + 2 * (r - 1), held, best);
+    inside<width, r + 1>(block, g, used, best);
   }
 }
 
@@ -418,18 +436,17 @@ static void inside(double *block, const double (*g)[1 << low], int used) {
 // depth k, of which the first 'masks' hold only points of the instance.
 // Its masks of m points have m - k low points: with most == min(m - k,
 // low - 1), lane 0 of the pairs of m - k points and lane 1 of those of one
-// fewer, or the block's last mask when m - k == low.
-static double keep(const double *block, int k, int most, int masks, double best) {
-  auto take = [&](int r, int lane) {
-    if (2 * ranks.byrank[r] + lane < masks) raise(best, block[2 * r + lane]);
-  };
+// fewer, or the block's last mask when m - k == low. Inlined, so that most
+// and masks are constants in each visit().
+INLINED double keep(const double *block, int k, int most, int masks, double best) {
   if (m - k == most) {
-    for (int r = most ? ranks.upto[most - 1] : 0; r < ranks.upto[most]; r++) take(r, 0);
-    for (int r = most > 1 ? ranks.upto[most - 2] : 0; most && r < ranks.upto[most - 1];
-         r++)
-      take(r, 1);
-  } else if (m - k == low) {
-    take(npairs - 1, 1);
+    for (int lane = 0; lane <= std::min(most, 1); lane++) {
+      int size = most - lane;
+      for (int r = size ? ranks.upto[size - 1] : 0; r < ranks.upto[size]; r++)
+        if (2 * ranks.byrank[r] + lane < masks) raise(best, block[2 * r + lane]);
+    }
+  } else if (m - k == low && (1 << low) - 1 < masks) {
+    raise(best, block[(1 << low) - 1]);
   }
   return best;
 }
@@ -496,7 +513,7 @@ INLINED double visit(int mask, int k, int top, double best) {
     for (int j = 1; j <= low; j++) step<width, vectors>(to[j], from[j], d[j][top]);
     for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
     // 4. The candidates that add a low point.
-    inside<0>(block, gains(k), used);
+    inside<width, 0>(block, gains(k), used, lanes{});
   }
   // 5. The best total of m points.
   return keep(block, k, most, 1 << low, best);
@@ -607,7 +624,7 @@ static double fill() {
   assert(m >= 2 && m <= n);
   hugepages();
   lowgains();
-  inside<0>(f, gains(0), ranks.upto[std::min(m, low - 1)]);
+  inside<pairwidth, 0>(f, gains(0), ranks.upto[std::min(m, low - 1)], lanes{});
   // When n < low, the masks past 1 << n have points that the instance lacks.
   double best = keep(f, 0, std::min(m, low - 1), 1 << std::min(n, low), 0);
 #ifdef WIDE
