@@ -256,12 +256,12 @@ static void build() {
 
 // ---- The fill ----
 
-// Both widths of the fill are one template, and a target attribute cannot
-// depend on a template parameter: so every function that handles vectors of
-// four lanes is inlined, always, into the one function that is compiled for
-// AVX2, widewalk(), and takes its target there. None of them passes such a
-// vector by value either, which GCC and Clang warn about without AVX even
-// where the call is inlined: they take references.
+// Always inlined. Both widths of the fill are one template, and a target
+// attribute cannot depend on a template parameter: so every function that
+// handles vectors of four lanes is INLINED into the one function that is
+// compiled for AVX2, widewalk(), and takes its target there. None of them
+// passes such a vector by value either, which GCC and Clang warn about
+// without AVX even where the call is inlined: they take references.
 #define INLINED [[gnu::always_inline]] inline static
 
 // The one maximum of the program, for one total or for lanes, taken the way
