@@ -454,8 +454,8 @@ INLINED double keep(const double *block, int k, int most, int masks, double best
 
 // The vectors of 'width' lanes that hold the pairs of ranks below 'used'.
 // When width / 2 does not divide used, the last one also holds pairs of
-// more points, masks past m that nothing reads: their sums cost nothing and
-// change nothing.
+// more points, masks past m that no final value takes: their sums cost
+// nothing and change nothing.
 constexpr int vectorsfor(int width, int used) {
   return (pairwidth * used + width - 1) / width;
 }
