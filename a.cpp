@@ -13,7 +13,8 @@
 //   the gains of a block are its parent's plus one addition each (fill()).
 // - Inside a block, the two masks of a pair share their sums as the two lanes
 //   of one vector, and the candidates from each source come in one
-//   branch-free sweep (visit()).
+//   branch-free sweep (visit()); where the processor has AVX2, two pairs
+//   share a vector of four lanes.
 // - Masks of more than m points are never needed, nor is f when m < 2 or
 //   m > n.
 // - When no sum of squared distances can round (whole-number entries of d
@@ -31,7 +32,12 @@
 //   pair is the number of those points. Its masks are lanes 0 and 1 of one
 //   vector of two doubles, the type 'lanes'.
 // - rank: the place of a pair when a block's pairs are ordered by size, so
-//   that every pair comes after the pairs that it takes candidates from.
+//   that every pair comes after the pairs that it takes candidates from. A
+//   block stores its pairs in rank order: the pair of rank r of the block H
+//   is f[H + 2r] and f[H + 2r + 1], and the rows of gains likewise.
+// - width: the lanes of the vectors of the walk, 2, or 4 where the processor
+//   has AVX2 (chosen at start). A vector holds width / 2 pairs of
+//   consecutive ranks, so the blocks' vectors of the same place line up.
 // - most: the largest pair size that the block at depth k needs,
 //   min(m - k, low - 1); it fills the pairs of ranks below used, those of at
 //   most 'most' points.
@@ -45,11 +51,12 @@
 // - path: path[k] is the mask of high points of the block at depth k on the
 //   way to the current block, points[k] the high point that depth k + 1
 //   adds; so points[k - 1] is the top of the block at depth k.
-// - gains(k)[j][r]: for the block at depth k on the path, the sum of d[j][q]
-//   over the points q of the pair of rank r (in each lane) and the block's
-//   high points, in ascending order of q. For j outside the block it is the
-//   gain of j over those masks; for a high point j of the block, the gain
-//   that j brings to them without j (d[j][j] is +0 and changes no sum).
+// - gains(k)[j][2r + lane]: for the block at depth k on the path, the sum of
+//   d[j][q] over the points q of that lane of the pair of rank r and the
+//   block's high points, in ascending order of q. For j outside the block
+//   it is the gain of j over those masks; for a high point j of the block,
+//   the gain that j brings to them without j (d[j][j] is +0 and changes no
+//   sum).
 // - leaf: a block without children, whose top is n or whose depth is m.
 //
 // The fill rests on two facts:
@@ -88,11 +95,21 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+// The header returns C's _Bool. GCC's <stdbool.h> makes it bool in C++, and
+// Clang's does too, but not in strict ISO mode, which this build uses.
+#ifndef _Bool
+#define _Bool bool
+#endif
+#include <sys/platform/x86.h>
+#endif
+
 // ---- Knobs and build requirements ----
 
-// Points 1..low vary inside a block. 5 is the fastest here; any value from 1
-// to 7 gives the same answers.
-const int low = 5;
+// Points 1..low vary inside a block. 6 is the fastest here with four lanes
+// (with two, 5 and 6 are within a few percent); any value from 2 to 7 gives
+// the same answers.
+const int low = 6;
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
@@ -100,12 +117,17 @@ static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
 #error "-ffast-math reorders and contracts the sums"
 #endif
 
-// Two doubles added lane by lane, each rounded as a double: the same sums,
-// two at a time (a GCC and Clang vector extension).
-typedef double lanes __attribute__((vector_size(16)));
-const int width = sizeof(lanes) / sizeof(double);
-const int npairs = (1 << low) / width;
-static_assert(low >= 1 && width == 2, "a block must be whole pairs");
+// 'width' doubles added lane by lane, each rounded as a double: the same
+// sums, several at a time (a GCC and Clang vector extension).
+template <int width>
+struct Vector {
+  typedef double type __attribute__((vector_size(width * sizeof(double))));
+};
+// The two lanes of a pair, on every processor.
+typedef Vector<2>::type lanes;
+const int pairwidth = sizeof(lanes) / sizeof(double);
+const int npairs = (1 << low) / pairwidth;
+static_assert(low >= 2 && pairwidth == 2, "a block must be whole vectors of two pairs");
 
 const int unsignedbits = std::numeric_limits<unsigned>::digits;
 
@@ -234,15 +256,30 @@ static void build() {
 
 // ---- The fill ----
 
-// The one maximum of the program, for one total or for two lanes, taken the
-// way the plain algorithm takes it: a candidate wins only when it is strictly
+// Always inlined. Both widths of the fill are one template, and a target
+// attribute cannot depend on a template parameter: so every function that
+// handles vectors of four lanes is INLINED into the one function that is
+// compiled for AVX2, widewalk(), and takes its target there. None of them
+// passes such a vector by value either, which GCC and Clang warn about
+// without AVX even where the call is inlined: they take references.
+#define INLINED [[gnu::always_inline]] inline static
+
+// The one maximum of the program, for one total or for lanes, taken the way
+// the plain algorithm takes it: a candidate wins only when it is strictly
 // greater. So a NaN candidate never wins, and the stored value, which starts
 // as 0 or -inf, is never NaN; and a tie keeps the stored value, which is the
 // same double as the candidate because no sum is -0. The result is then the
 // same whatever the order of the candidates.
 template <class T>
+INLINED void raise(T &stored, const T &candidate) {
+  stored = candidate > stored ? candidate : stored;
+}
+
+// raise() as a value, for one total or two lanes.
+template <class T>
 static T larger(T candidate, T stored) {
-  return candidate > stored ? candidate : stored;
+  raise(stored, candidate);
+  return stored;
 }
 
 static lanes load(const double *at) {
@@ -253,6 +290,32 @@ static lanes load(const double *at) {
 
 static void store(double *at, lanes v) { memcpy(at, &v, sizeof v); }
 
+// The vector v at 'at' of f or of a gain row, read or written: it starts on a
+// boundary of its size, since f, every block and every row do, and so does
+// each vector of pairs in them.
+template <class V>
+INLINED void get(V &v, const double *at) {
+  assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
+  memcpy(&v, __builtin_assume_aligned(at, sizeof v), sizeof v);
+}
+template <class V>
+INLINED void put(double *at, const V &v) {
+  assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
+  memcpy(__builtin_assume_aligned(at, sizeof v), &v, sizeof v);
+}
+
+static lanes pairat(const double *at) {
+  lanes v;
+  get(v, at);
+  return v;
+}
+
+// The pairs 'first' and 'second' as the vector of four lanes at 'at'.
+INLINED void putpairs(double *at, lanes first, lanes second) {
+  Vector<4>::type both = __builtin_shufflevector(first, second, 0, 1, 2, 3);
+  put(at, both);
+}
+
 // f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
 // the array itself would align the whole zero-filled section, and put the
 // small tables on pages and page tables of their own.
@@ -262,13 +325,6 @@ double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hu
                                  hugepage / sizeof(double);
 static_assert(sizeof fstorage / sizeof(double) - hugepage / sizeof(double) >= 1 << 20,
               "f must hold every mask of 20 points");
-
-// The two masks of the pair at 'at' of f: every pair starts on a 16-byte
-// boundary, since f and every block do.
-static lanes pairat(const double *at) {
-  assert(reinterpret_cast<size_t>(at) % sizeof(lanes) == 0);
-  return load(static_cast<const double *>(__builtin_assume_aligned(at, sizeof(lanes))));
-}
 
 // The pairs of a block by rank: the pair of rank r is byrank[r] and the rank
 // of pair i is rank[i]; the pairs of at most 'size' points are the first
@@ -287,13 +343,15 @@ constexpr Ranks ranks = [] {
   return table;
 }();
 
-static lanes pathgains[21 * 21][npairs];
+// gains(k)[j] is a row of the block's order: the pair of rank r in its
+// places 2r and 2r + 1.
+alignas(64) static double pathgains[21 * 21][1 << low];
 static int path[21];    // path[k]: the mask of the high points at depth k
 static int points[21];  // points[k]: the high point that depth k + 1 adds
 
 // The rows of depth k, one for each point 0..n. Every row fits, since
 // k <= m <= n <= 20 and so k * (n + 1) + n <= 20 * 21 + 20 < 21 * 21.
-static lanes (*gains(int k))[npairs] {
+static double (*gains(int k))[1 << low] {
   assert(k >= 0 && k <= m && m <= n);
   return &pathgains[k * (n + 1)];
 }
@@ -331,7 +389,8 @@ static void lowgains() {
     double sum[1 << low] = {};
     for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + d[j][topof(s)];
     for (int r = 0; r < npairs; r++)
-      gains(0)[j][r] = lanes{sum[2 * ranks.byrank[r]], sum[2 * ranks.byrank[r] + 1]};
+      for (int lane = 0; lane < pairwidth; lane++)
+        gains(0)[j][2 * r + lane] = sum[2 * ranks.byrank[r] + lane];
   }
 }
 
@@ -341,22 +400,36 @@ static void lowgains() {
 // f's zeros. Leaves the pairs final. Each pair takes the candidates from its
 // sources, the pairs without one of its points among 2..low, of lower rank
 // and so final; then lane 1 takes lane 0, final by then, with point 1. One
-// instance for each rank, so that the sources are constants.
-template <int r>
-static void inside(double *block, const lanes (*g)[npairs], int used) {
+// instance for each rank, so that the sources are constants. A pair at a
+// time, since the sources of two pairs side by side differ; but with four
+// lanes the first pair of a vector is 'held' until the second is final, so
+// that both go in one store: the children read the block by whole vectors
+// next, and a load takes its value from one earlier store, not from two.
+template <int width, int r>
+INLINED void inside(double *block, const double (*g)[1 << low], int used, lanes held) {
+  constexpr int per = width / pairwidth;  // pairs in a vector
+  static_assert(per == 1 || per == 2, "a vector of one or two pairs");
   if constexpr (r < npairs) {
-    if (r == used) return;
-    constexpr int i = ranks.byrank[r];
-    lanes best = pairat(block + 2 * i);
-    for (int rest = i; rest; rest &= rest - 1) {
-      int source = i - (rest & -rest), j = __builtin_ctz(unsigned(rest)) + 2;
-      assert(ranks.rank[source] < r);
-      best = larger(pairat(block + 2 * source) + g[j][ranks.rank[source]], best);
+    constexpr bool second = r % per == 1;  // after the held pair r - 1
+    if (r == used) {
+      if constexpr (second) putpairs(block + 2 * (r - 1), held, pairat(block + 2 * r));
+      return;
     }
-    lanes one = best + g[1][r];
+    constexpr int i = ranks.byrank[r];
+    lanes best = pairat(block + 2 * r);
+#pragma GCC unroll low
+    for (int rest = i; rest; rest &= rest - 1) {
+      int source = 2 * ranks.rank[i - (rest & -rest)];
+      int j = __builtin_ctz(unsigned(rest)) + 2;
+      assert(source < 2 * r);
+      lanes pair = second && source == 2 * (r - 1) ? held : pairat(block + source);
+      raise(best, pair + pairat(g[j] + source));
+    }
+    lanes one = best + pairat(g[1] + 2 * r);
     best[1] = larger(one[0], best[1]);
-    store(block + 2 * i, best);
-    inside<r + 1>(block, g, used);
+    if constexpr (per == 1) store(block + 2 * r, best);
+    if constexpr (second) putpairs(block + 2 * (r - 1), held, best);
+    inside<width, r + 1>(block, g, used, best);
   }
 }
 
@@ -364,29 +437,38 @@ static void inside(double *block, const lanes (*g)[npairs], int used) {
 // depth k, of which the first 'masks' hold only points of the instance.
 // Its masks of m points have m - k low points: with most == min(m - k,
 // low - 1), lane 0 of the pairs of m - k points and lane 1 of those of one
-// fewer, or the block's last mask when m - k == low.
-static double keep(const double *block, int k, int most, int masks, double best) {
-  auto take = [&](int mask) {
-    if (mask < masks) best = larger(block[mask], best);
-  };
+// fewer, or the block's last mask when m - k == low. Inlined, so that most
+// and masks are constants in each visit().
+INLINED double keep(const double *block, int k, int most, int masks, double best) {
   if (m - k == most) {
-    for (int r = most ? ranks.upto[most - 1] : 0; r < ranks.upto[most]; r++)
-      take(2 * ranks.byrank[r]);
-    for (int r = most > 1 ? ranks.upto[most - 2] : 0; most && r < ranks.upto[most - 1];
-         r++)
-      take(2 * ranks.byrank[r] + 1);
-  } else if (m - k == low) {
-    take((1 << low) - 1);
+    for (int lane = 0; lane <= std::min(most, 1); lane++) {
+      int size = most - lane;
+      for (int r = size ? ranks.upto[size - 1] : 0; r < ranks.upto[size]; r++)
+        if (2 * ranks.byrank[r] + lane < masks) raise(best, block[2 * r + lane]);
+    }
+  } else if (m - k == low && (1 << low) - 1 < masks) {
+    raise(best, block[(1 << low) - 1]);
   }
   return best;
 }
 
-// to = from + entry, for the pairs of ranks below 'used'.
-template <int used>
-static void step(lanes *to, const lanes *from, double entry) {
-  lanes entries = {entry, entry};
+// The vectors of 'width' lanes that hold the pairs of ranks below 'used'.
+// When width / 2 does not divide used, the last one also holds pairs of
+// more points, masks past m that no final value takes: their sums cost
+// nothing and change nothing.
+constexpr int vectorsfor(int width, int used) {
+  return (pairwidth * used + width - 1) / width;
+}
+
+// to = from + entry, for the first 'vectors' vectors of a row.
+template <int width, int vectors>
+INLINED void step(double *to, const double *from, double entry) {
+  typename Vector<width>::type sum;
 #pragma GCC unroll npairs
-  for (int r = 0; r < used; r++) to[r] = from[r] + entries;
+  for (int v = 0; v < vectors; v++) {
+    get(sum, from + v * width);
+    put(to + v * width, sum + entry);
+  }
 }
 
 // Fills the block of the high points 'mask' at depth k >= 1, whose top is
@@ -394,9 +476,10 @@ static void step(lanes *to, const lanes *from, double entry) {
 // path and points up to depth k set, and gains(k - 1) of its parent. Leaves
 // its masks of at most m points final and, unless it is a leaf, gains(k) for
 // its children. Returns the largest of 'best' and its totals of m points.
-template <int most, bool leaf>
-static double visit(int mask, int k, int top, double best) {
-  const int used = ranks.upto[most];
+template <int width, int most, bool leaf>
+INLINED double visit(int mask, int k, int top, double best) {
+  typedef typename Vector<width>::type vector;
+  const int used = ranks.upto[most], vectors = vectorsfor(width, used);
   assert(k >= 1 && k <= m && most == std::min(m - k, low - 1));
   assert(mask == path[k] && mask % (1 << low) == 0 && points[k - 1] == top);
   assert(leaf == (top == n || k == m));
@@ -404,46 +487,56 @@ static double visit(int mask, int k, int top, double best) {
   // 1. The candidates from the high sources: for each high point j, the
   // block without j, plus the gain of j, its parent's plus d[j][top]. That
   // gain is also the child's gain row of j.
-  lanes candidates[used] = {};  // no candidate: 0, as f starts
+  vector candidates[vectors] = {};  // no candidate: 0, as f starts
   for (int h = 0; h < k; h++) {
     int j = points[h];
-    lanes entries = {d[j][top], d[j][top]};
-    const lanes *from = gains(k - 1)[j];
-    lanes *to = gains(k)[j];
+    double entry = d[j][top];
+    const double *from = gains(k - 1)[j];
+    double *to = gains(k)[j];
     const double *source = block - a[j];
     __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
 #pragma GCC unroll npairs
-    for (int r = 0; r < used; r++) {
-      lanes sum = from[r] + entries;
-      if (!leaf) to[r] = sum;
-      candidates[r] = larger(pairat(source + 2 * ranks.byrank[r]) + sum, candidates[r]);
+    for (int v = 0; v < vectors; v++) {
+      vector sum, pairs;
+      get(sum, from + v * width);
+      sum += entry;
+      if (!leaf) put(to + v * width, sum);
+      get(pairs, source + v * width);
+      raise(candidates[v], pairs + sum);
     }
   }
   // 2. Store them: the low-point candidates start from these.
 #pragma GCC unroll npairs
-  for (int r = 0; r < used; r++) store(block + 2 * ranks.byrank[r], candidates[r]);
+  for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
   if (k < m) {
     // 3. The children's gains of the low points and of the points above top.
-    lanes(*to)[npairs] = gains(k), (*from)[npairs] = gains(k - 1);
-    for (int j = 1; j <= low; j++) step<used>(to[j], from[j], d[j][top]);
-    for (int j = top + 1; j <= n; j++) step<used>(to[j], from[j], d[j][top]);
+    double(*to)[1 << low] = gains(k), (*from)[1 << low] = gains(k - 1);
+    for (int j = 1; j <= low; j++) step<width, vectors>(to[j], from[j], d[j][top]);
+    for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
     // 4. The candidates that add a low point.
-    inside<0>(block, gains(k), used);
+    inside<width, 0>(block, gains(k), used, lanes{});
   }
   // 5. The best total of m points.
   return keep(block, k, most, 1 << low, best);
 }
 
 // visit() for most == needed, 0..low - 1, leaf or not.
-template <int most>
-static double dispatch(int needed, int mask, int k, int top, double best) {
+template <int width, int most>
+INLINED double dispatch(int needed, int mask, int k, int top, double best) {
   if constexpr (most < low - 1)
-    if (needed != most) return dispatch<most + 1>(needed, mask, k, top, best);
-  if (top == n || k == m) return visit<most, true>(mask, k, top, best);
-  return visit<most, false>(mask, k, top, best);
+    if (needed != most) return dispatch<width, most + 1>(needed, mask, k, top, best);
+  if (top == n || k == m) return visit<width, most, true>(mask, k, top, best);
+  return visit<width, most, false>(mask, k, top, best);
 }
 
 #ifndef NDEBUG
+// The place in f of a mask: blocks in mask order, and in each block the
+// pairs in rank order.
+static int place(int mask) {
+  int inblock = mask % (1 << low);
+  return mask - inblock + pairwidth * ranks.rank[inblock / 2] + inblock % 2;
+}
+
 // The fill checked against the plain programme, for an instance small enough:
 // every mask of at most m points must hold the plain programme's bits, and
 // 'best' must be their largest total of m points. Aborts with a message that
@@ -465,9 +558,11 @@ static void checkfill(double best) {
   double want = 0;
   for (int mask = 0; mask < 1 << n; mask++) {
     if (cal(mask) > m) continue;
-    if (memcmp(&f[mask], &plain[mask], sizeof plain[0]) != 0) {
-      fprintf(stderr, "a: the fill left f[%#x] = %a where the plain programme has %a\n",
-              unsigned(mask), f[mask], plain[mask]);
+    const double &got = f[place(mask)];
+    if (memcmp(&got, &plain[mask], sizeof plain[0]) != 0) {
+      fprintf(stderr,
+              "a: the fill left %a for the mask %#x where the plain programme has %a\n",
+              got, unsigned(mask), plain[mask]);
       abort();
     }
     if (cal(mask) == m && plain[mask] > want) want = plain[mask];
@@ -487,17 +582,13 @@ static int maskofwalk(int w) {
 }
 #endif
 
-// Fills f for 2 <= m <= n, and returns the largest of 0 and the totals of
-// m points, the answer. Leaves every mask of at most m points final: depth 0
-// first, then the other blocks in walk order, of at most m high points. The
-// blocks past m high points are skipped with all their descendants.
-static double fill() {
-  assert(m >= 2 && m <= n);
-  hugepages();
-  lowgains();
-  inside<0>(f, gains(0), ranks.upto[std::min(m, low - 1)]);
-  // When n < low, the masks past 1 << n have points that the instance lacks.
-  double best = keep(f, 0, std::min(m, low - 1), 1 << std::min(n, low), 0);
+// The blocks past depth 0 in walk order, of at most m high points, in
+// vectors of 'width' lanes; the blocks past m high points are skipped with
+// all their descendants. Returns the largest of 'best' and their totals of
+// m points.
+template <int width>
+INLINED double walk(double best) {
+  static_assert((1 << low) % width == 0, "a block must be whole vectors");
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
     int k = cal(w);
     if (k > m) {
@@ -509,9 +600,39 @@ static double fill() {
     assert(path[k - 1] == maskofwalk(w & (w - 1)));
     path[k] = path[k - 1] + a[top];
     points[k - 1] = top;
-    best = dispatch<0>(std::min(m - k, low - 1), path[k], k, top, best);
+    best = dispatch<width, 0>(std::min(m - k, low - 1), path[k], k, top, best);
     w++;
   }
+  return best;
+}
+
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#define WIDE 1
+// Four lanes where the processor has AVX2, as glibc's loader found it, once
+// at start (GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2 turns it off). AVX2 does
+// not imply FMA, and nothing contracts with -ffp-contract=off.
+static const bool wide = CPU_FEATURE_ACTIVE(AVX2);
+__attribute__((target("avx2"))) static double widewalk(double best) {
+  return walk<4>(best);
+}
+#endif
+
+// Fills f for 2 <= m <= n, and returns the largest of 0 and the totals of
+// m points, the answer. Leaves every mask of at most m points final, at its
+// place in f (the pairs of each block by rank): depth 0 first, then the
+// walk.
+static double fill() {
+  assert(m >= 2 && m <= n);
+  hugepages();
+  lowgains();
+  inside<pairwidth, 0>(f, gains(0), ranks.upto[std::min(m, low - 1)], lanes{});
+  // When n < low, the masks past 1 << n have points that the instance lacks.
+  double best = keep(f, 0, std::min(m, low - 1), 1 << std::min(n, low), 0);
+#ifdef WIDE
+  best = wide ? widewalk(best) : walk<pairwidth>(best);
+#else
+  best = walk<pairwidth>(best);
+#endif
 #ifndef NDEBUG
   checkfill(best);
 #endif
@@ -544,7 +665,7 @@ static bool exact() {
 // are padded to whole lanes: a row's last lane starts at n <= 20 and ends at
 // n + 1 <= 21. Gains hold -inf past n, which never wins.
 const int padded = 22;  // points 0..21
-static_assert(padded >= 20 + width, "a row must hold the lane that starts at n");
+static_assert(padded >= 20 + pairwidth, "a row must hold the lane that starts at n");
 const double never = -std::numeric_limits<double>::infinity();
 static double row[21][padded];
 // bothrows[twofrom[q] + u - q - 1][j] = d[q][j] + d[u][j], for the points
@@ -562,7 +683,7 @@ static lanes threemore(int p, const double *gain, lanes best) {
       double base = gain[q] + gain[u] + row[q][u];
       const double *both = bothrows[twofrom[q] + u - q - 1];
       lanes bases = {base, base};
-      for (int j = u + 1; j <= n; j += width)
+      for (int j = u + 1; j <= n; j += pairwidth)
         best = larger(bases + load(gain + j) + load(both + j), best);
     }
   return best;
@@ -570,7 +691,7 @@ static lanes threemore(int p, const double *gain, lanes best) {
 
 // The gains over one more point q, for the points after it, and -inf past n.
 static void over(double *next, const double *gain, int q) {
-  for (int j = q + 1; j <= n; j += width)
+  for (int j = q + 1; j <= n; j += pairwidth)
     store(next + j, load(gain + j) + load(row[q] + j));
   next[n + 1] = never;
 }

@@ -33,6 +33,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#ifndef _Bool
+#define _Bool bool  // as in a.cpp
+#endif
+#include <sys/platform/x86.h>
+#endif
 
 #ifndef MAXN
 #define MAXN 14
