@@ -21,6 +21,10 @@
 //   below 2^53 in all, as integer coordinates give), every order gives the
 //   same exact totals: then f is not used, and the sets of m points are
 //   searched directly (search()).
+// - Otherwise, for 3 <= m <= n - 2, the same search, whose regrouped sums
+//   now round, picks the few sets of m points that can hold the answer,
+//   within a bound on that rounding, and the fill runs over the points of
+//   each alone (pruned()).
 //
 // Terms of the fill, each used with this meaning only:
 // - low points 1..low, high points low + 1..n (low is the knob below).
@@ -714,6 +718,17 @@ static double grow(int p, int left, double total, const double *gain) {
   return best;
 }
 
+// row and bothrows from d, for grow() and threemore().
+static void regroup() {
+  for (int p = 1; p <= n; p++) memcpy(row[p], d[p], sizeof d[p]);
+  int couple = 0;
+  for (int q = 1; q < n; q++) {
+    twofrom[q] = couple;
+    for (int u = q + 1; u <= n; u++, couple++)
+      for (int j = u + 1; j <= n; j++) bothrows[couple][j] = d[q][j] + d[u][j];
+  }
+}
+
 // The best total of m points, 2 <= m <= n, when every sum is exact.
 static double search() {
   assert(m >= 2 && m <= n);
@@ -723,25 +738,185 @@ static double search() {
       for (int q = p + 1; q <= n; q++) best = larger(d[p][q], best);
     return best;
   }
-  for (int p = 1; p <= n; p++) memcpy(row[p], d[p], sizeof d[p]);
-  int couple = 0;
-  for (int q = 1; q < n; q++) {
-    twofrom[q] = couple;
-    for (int u = q + 1; u <= n; u++, couple++)
-      for (int j = u + 1; j <= n; j++) bothrows[couple][j] = d[q][j] + d[u][j];
-  }
+  regroup();
   double gain[padded] = {};
   gain[n + 1] = never;
   return larger(grow(1, m, 0, gain), best);
 }
 
+// ---- The pruned route ----
+//
+// The fill over only the sets of m points that can hold the answer.
+//
+// f[S] depends on the subsets of S alone, so the fill over the points of S,
+// renumbered 1..m in ascending order, gives f[S]'s bits: the same additions
+// of the same entries in the same order. For 3 <= m <= n - 2 the regrouped
+// search of the exact path gives each set of m points an approximate total
+// A(S) at a fraction of the fill's cost; only the sets whose A(S) is close
+// to the best A can hold the largest f[S], and only those are filled.
+//
+// Why a set that is dropped cannot hold the answer. Let T(S) be the exact
+// sum of the m(m-1)/2 entries of d within S, with every entry finite:
+// - With finite entries no candidate is NaN, and the 0 that a maximum starts
+//   from stays only where every entry is 0, whose sum is 0 too. So f[S] is
+//   T(S)'s entries added in some tree, and so is A(S).
+// - Each addition rounds to nearest (the default mode, as everywhere here)
+//   with a relative error of at most u = 2^-53: a sum in the subnormal
+//   range is exact, so there is no absolute term for underflow, and none
+//   overflows (the total of all entries is checked). The terms are
+//   non-negative, so a tree in which no entry goes through more than h
+//   roundings lies within T(S) (1 -+ u)^h, that is within gamma_h T(S) of
+//   T(S), gamma_h = h u / (1 - h u).
+// - The depth of f[S]: a chain f[S] = f[S - j] + gain, the gain a sequence
+//   of |S| - 1 entries from 0, whose first addition is exact. An entry that
+//   comes in with the gain of a set of s points takes s - 2 roundings in the
+//   gain, 1 for f[S - j] and m - s up the chain: m - 1 in all.
+// - The depth of A(S), after grow() has taken t = m - 3 points: each gain is
+//   a sequence of t entries from 0 (t - 1 roundings), and total + gain
+//   takes one each; the last three q < u < j come as total +
+//   ((((gain[q] + gain[u]) + d[q][u]) + gain[j]) + (d[q][j] + d[u][j])), so
+//   gain[q]'s entries take t - 1 + 5 = m + 1 roundings, the most of any.
+// With g = gamma_{m+1} for both, B the largest A, Sb its set and S* a set
+// whose f is the answer: T(S*) (1 + g) >= f[S*] >= f[Sb] >= T(Sb) (1 - g) >=
+// B (1 - g) / (1 + g), so A(S*) >= T(S*) (1 - g) >= B (1 - g)^2 / (1 + g)^2
+// >= B (1 - 4 g). A set is kept when B - A(S) <= B w, w = 9 g: a margin of 2
+// on the 4 g needed, and one g more for the roundings of the test itself
+// (those of g, w and B w, each at most u; B - A(S) is exact by Sterbenz
+// where A(S) >= B / 2, and fl(B - A(S)) >= B / 2 > B w elsewhere).
+
+const int roomfor = 256;  // the most sets kept: beyond that, the full fill
+struct Near {
+  int mask;
+  double total;  // A(S)
+};
+static Near nearsets[roomfor];
+static int nears;
+static double bestnear;   // the largest A(S) so far
+static double keepwidth;  // w above
+static bool crowded;      // more sets near bestnear than nearsets holds
+
+// Whether A(S) = total is within best * w of best.
+static bool near(double total, double best, double w) { return best - total <= best * w; }
+
+// While the search runs, sets are kept against the best A so far, b <= B,
+// with twice the width: a set that passes the final test against B passes
+// this one against every such b, so none that counts is lost when a larger
+// best drops the others. (Where A(S) <= b, b - A(S) <= B - A(S) <= B w
+// (1 + u), and b >= A(S) >= B (1 - 2 w), so 2 b w (1 - u) is larger.)
+static void keepnear(int mask, double total) {
+  if (crowded || !near(total, bestnear, 2 * keepwidth)) return;
+  if (nears == roomfor) {
+    int count = 0;
+    for (int i = 0; i < nears; i++)
+      if (near(nearsets[i].total, bestnear, 2 * keepwidth))
+        nearsets[count++] = nearsets[i];
+    nears = count;
+    if (nears == roomfor) {
+      crowded = true;
+      return;
+    }
+  }
+  nearsets[nears++] = Near{mask, total};
+}
+
+// The sets of the last three points of a leaf of the search one by one,
+// each summed as threemore() sums it.
+static void triples(int p, double total, const double *gain, int taken) {
+  for (int q = p; q + 2 <= n; q++)
+    for (int u = q + 1; u < n; u++) {
+      double base = gain[q] + gain[u] + row[q][u];
+      const double *both = bothrows[twofrom[q] + u - q - 1];
+      for (int j = u + 1; j <= n; j++)
+        keepnear(taken + a[q] + a[u] + a[j], total + (base + gain[j] + both[j]));
+    }
+}
+
+// grow(), keeping the sets of m points near the best: a leaf's sets are
+// gone through one by one only when its best is near the best so far.
+static void gather(int p, int left, double total, const double *gain, int taken) {
+  if (crowded) return;
+  if (left == 3) {
+    lanes best = threemore(p, gain, lanes{never, never});
+    double top = total + larger(best[1], best[0]);
+    bestnear = larger(top, bestnear);
+    if (near(top, bestnear, 2 * keepwidth)) triples(p, total, gain, taken);
+    return;
+  }
+  for (int q = p; q + left - 1 <= n; q++) {
+    double next[padded];
+    over(next, gain, q);
+    gather(q + 1, left - 1, total + gain[q], next, taken + a[q]);
+  }
+}
+
+// The fill over the points of 'set' alone, numbered 1..m in ascending order:
+// returns f[set], the largest total of m points among them. That fill writes
+// f below 1 << max(m, low) only (the blocks of m points, or the one block of
+// depth 0), and this clears it after, so that f is zero again wherever the
+// next fill reads it.
+static double subfill(int set, const double (&whole)[21][21]) {
+  int member[21], count = 0;
+  for (int p = 1; p <= n; p++)
+    if (set & a[p]) member[++count] = p;
+  assert(count == m);
+  int all = n;
+  n = m;
+  memset(d, 0, sizeof d);
+  for (int i = 1; i <= m; i++)
+    for (int k = 1; k <= m; k++)
+      if (i != k) d[i][k] = whole[member[i]][member[k]];
+  double total = fill();
+  memset(f, 0, sizeof f[0] << std::max(m, low));
+  n = all;
+  return total;
+}
+
+// The pruned route, where it pays, for 2 <= m <= n: sets 'answer' to the
+// largest total of m points and returns true; or returns false with f
+// untouched, for the full fill.
+static bool pruned(double &answer) {
+  if (m < 3 || m > n - 2) return false;
+  double all = 0;
+  for (int p = 1; p <= n; p++)
+    for (int q = p + 1; q <= n; q++) all += d[p][q];
+  // NaN or infinite entries, or sums that might round up past DBL_MAX: any
+  // tree's sum is within a few units of roundoff of the exact sum of all.
+  if (!(all <= DBL_MAX / 4)) return false;
+  const double u = DBL_EPSILON / 2, h = m + 1;
+  keepwidth = 9 * (h * u / (1 - h * u));
+  regroup();
+  double gain[padded] = {};
+  gain[n + 1] = never;
+  gather(1, m, 0, gain, 0);
+  // Too many near sets, or every total 0, where every set ties (every entry
+  // is then 0, which the exact path takes first).
+  if (crowded || bestnear == 0) return false;
+  int kept = 0;
+  for (int i = 0; i < nears; i++)
+    if (near(nearsets[i].total, bestnear, keepwidth)) nearsets[kept++] = nearsets[i];
+  // The full fill's masks, of at most m points, against m-point fills.
+  long long masks = 0, ways = 1;
+  for (int k = 0; k <= m; k++) masks += ways, ways = ways * (n - k) / (k + 1);
+  if ((long long)kept << m > masks / 2) return false;
+  static double whole[21][21];
+  memcpy(whole, d, sizeof d);
+  answer = 0;
+  for (int i = 0; i < kept; i++)
+    answer = larger(subfill(nearsets[i].mask, whole), answer);
+  memcpy(d, whole, sizeof d);
+  return true;
+}
+
 // ---- The answer ----
 
 // The largest total of m points, or 0 when no two points can be chosen: the
-// direct search when no sum can round, else the fill.
+// direct search when no sum can round, else the fill, over the few sets
+// that can hold the answer where the pruned route pays, else over all.
 static double best() {
   if (m < 2 || m > n) return 0;
   if (exact()) return search();
+  double answer;
+  if (pruned(answer)) return answer;
   return fill();
 }
 
