@@ -1,42 +1,90 @@
-// Reads n points in space (n <= 20) and a count m, and prints the largest sum
-// of squared distances over all pairs of m chosen points, or 0 when no m
+// a: reads n points in space (n <= 20) and a count m, and prints the largest
+// sum of squared distances over all pairs of m chosen points, or 0 when no m
 // points can be chosen.
 //
-// The answer is defined by a dynamic programme over subsets (bit p-1 for
-// point p): f[S] is the largest of 0 and the candidates f[S-j] + gain, over
-// every point j of S, where the gain of j is the sum of its squared
-// distances to the points of S-j, added in ascending point order. Rounding
-// makes the last bits of the answer depend on the order of those additions,
-// so this program computes the same candidates, each with the same additions
-// in the same order, only fewer of them and faster:
-// - The masks come in blocks of 32: the low points 1..5 vary inside a block,
-//   the high points 6..n choose it. Blocks are visited depth first, each
-//   after its parent, the block without its largest high point, so that the
-//   gains of a block are its parent's plus one addition each (fill()).
-// - Inside a block, two masks that differ in point 1 only share their sums
-//   as the two lanes of one vector, and a block's candidates from each of
-//   its sources come in one branch-free sweep.
-// - Subsets of more than m points are never needed, nor is f when m < 2 or
+// The answer is defined by a dynamic programme over subsets, a mask with bit
+// p - 1 for point p: f[S] is the largest of 0 and the candidates
+// f[S - j] + gain(j, S - j) over the points j of S, where gain(j, T) is the
+// sum of d[j][q] over the points q of T, added in ascending order of q.
+// Rounding makes the last bits of the answer depend on the order of those
+// additions, so this program makes every candidate with the same additions in
+// the same order; it only makes fewer of them, and faster:
+// - The masks are filled block by block, each block after its parent, so that
+//   the gains of a block are its parent's plus one addition each (fill()).
+// - Inside a block, the two masks of a pair share their sums as the two lanes
+//   of one vector, and the candidates from each source come in one
+//   branch-free sweep (visit()); where the processor has AVX2, two pairs
+//   share a vector of four lanes.
+// - Masks of more than m points are never needed, nor is f when m < 2 or
 //   m > n.
 // - When no sum of squared distances can round (whole-number entries of d
 //   below 2^53 in all, as integer coordinates give), every order gives the
-//   same exact totals: then f is not used, and the subsets of m points are
+//   same exact totals: then f is not used, and the sets of m points are
 //   searched directly (search()).
+// - Otherwise, for 3 <= m <= n - 2, the same search, whose regrouped sums
+//   now round, picks the few sets of m points that can hold the answer,
+//   within a bound on that rounding, and the fill runs over the points of
+//   each alone (pruned()).
+//
+// Terms of the fill, each used with this meaning only:
+// - low points 1..low, high points low + 1..n (low is the knob below).
+// - block: the 1 << low masks with the same high points H, f[H] up to
+//   f[H + (1 << low) - 1]. Its depth k is the number of its high points, its
+//   top the largest of them.
+// - pair i, for 0 <= i < npairs: the masks 2i and 2i + 1 of a block, which
+//   differ in point 1 only; bit b of i is point b + 2, and the size of the
+//   pair is the number of those points. Its masks are lanes 0 and 1 of one
+//   vector of two doubles, the type 'lanes'.
+// - rank: the place of a pair when a block's pairs are ordered by size, so
+//   that every pair comes after the pairs that it takes candidates from. A
+//   block stores its pairs in rank order: the pair of rank r of the block H
+//   is f[H + 2r] and f[H + 2r + 1], and the rows of gains likewise.
+// - width: the lanes of the vectors of the walk, 2, or 4 where the processor
+//   has AVX2 (chosen at start). A vector holds width / 2 pairs of
+//   consecutive ranks, so the blocks' vectors of the same place line up.
+// - most: the largest pair size that the block at depth k needs,
+//   min(m - k, low - 1); it fills the pairs of ranks below used, those of at
+//   most 'most' points.
+// - walk: the order of the blocks. A block's walk number is its set of high
+//   points written backwards, bit b for point n - b, and blocks come in
+//   increasing walk number: each after its parent, the block without its top
+//   (the walk number without its lowest bit), and after its sources, the
+//   blocks without one of its high points (smaller walk numbers). The blocks
+//   that the walk reaches from a block, its descendants, add points above
+//   its top.
+// - path: path[k] is the mask of high points of the block at depth k on the
+//   way to the current block, points[k] the high point that depth k + 1
+//   adds; so points[k - 1] is the top of the block at depth k.
+// - gains(k)[j][2r + lane]: for the block at depth k on the path, the sum of
+//   d[j][q] over the points q of that lane of the pair of rank r and the
+//   block's high points, in ascending order of q. For j outside the block
+//   it is the gain of j over those masks; for a high point j of the block,
+//   the gain that j brings to them without j (d[j][j] is +0 and changes no
+//   sum).
+// - leaf: a block without children, whose top is n or whose depth is m.
+//
+// The fill rests on two facts:
+// - A block's parent lacks its largest high point. A gain's terms come in
+//   ascending point order: the low points first (lowgains()), then the high
+//   points, each added as the path reaches it. A child adds a point above
+//   its parent's top, so its gains are its parent's with the new term added
+//   last, where the plain algorithm adds it too.
+// - After the walk, every mask of at most m points of the instance holds its
+//   final f. Nothing beyond is promised: at depth m the candidates that add a
+//   low point are not made, so masks of m + 1 points there are unfinished.
 //
 // Why the bits stay the same, and what that takes:
 // - Each candidate is the same sequence of additions of the same doubles,
-//   each rounded to a double: no wider intermediate precision (checked by a
-//   static_assert on FLT_EVAL_METHOD), no fused multiply-add (the build uses
-//   -ffp-contract=off, and -ffast-math stops the compile), the default
-//   rounding mode.
+//   each rounded to a double: no wider intermediate precision, no fused
+//   multiply-add (the build uses -ffp-contract=off), the default rounding
+//   mode. The build requirements below check what can be checked.
 // - Every maximum is taken by larger(), whose result does not depend on the
 //   order of its candidates as long as no sum is -0: none is, since every
 //   squared distance is +0, positive, inf or NaN, and so is every sum of them.
 // - f is all zero when the fill starts, as in the plain algorithm: a process
-//   solves one instance, and its static storage starts zero (clear()).
+//   solves one instance, and its static storage starts zero.
 // - Every source of a candidate is final before it is read: a block comes
-//   after all the blocks that lack one of its high points, and inside a
-//   block a mask after those that lack one of its low points.
+//   after its sources, and inside a block a pair after those it takes from.
 
 #include <sys/mman.h>
 
@@ -51,13 +99,53 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+// The header returns C's _Bool. GCC's <stdbool.h> makes it bool in C++, and
+// Clang's does too, but not in strict ISO mode, which this build uses.
+#ifndef _Bool
+#define _Bool bool
+#endif
+#include <sys/platform/x86.h>
+#endif
+
+// ---- Knobs and build requirements ----
+
+// Points 1..low vary inside a block. 6 is the fastest here with four lanes
+// (with two, 5 and 6 are within a few percent); any value from 2 to 7 gives
+// the same answers.
+const int low = 6;
+
+static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
+static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
+#ifdef __FAST_MATH__
+#error "-ffast-math reorders and contracts the sums"
+#endif
+
+// 'width' doubles added lane by lane, each rounded as a double: the same
+// sums, several at a time (a GCC and Clang vector extension).
+template <int width>
+struct Vector {
+  typedef double type __attribute__((vector_size(width * sizeof(double))));
+};
+// The two lanes of a pair, on every processor.
+typedef Vector<2>::type lanes;
+const int pairwidth = sizeof(lanes) / sizeof(double);
+const int npairs = (1 << low) / pairwidth;
+static_assert(low >= 2 && pairwidth == 2, "a block must be whole vectors of two pairs");
+
+const int unsignedbits = std::numeric_limits<unsigned>::digits;
+
+// Exit statuses: an answer, an instance refused, a stream that failed.
+enum : int { answered = 0, refused = 1, failed = 2 };
+
+// ---- The instance and the plain programme's tables ----
+
 int n, m, a[21];
 double x[21][3], d[21][21], ans;
 
 double sqr(double v) { return v * v; }
 
-// The number of points in the mask v, or 0 for v <= 0: one step per point,
-// since the walk over the blocks counts each block's. constexpr for the
+// The number of points in the mask v, or 0 for v <= 0. constexpr for the
 // table of ranks.
 constexpr int cal(int v) {
   int count = 0;
@@ -65,12 +153,14 @@ constexpr int cal(int v) {
   return count;
 }
 
-// A read or write that failed for a reason other than the end of the input
-// or a token that is not a number. No answer comes from part of an instance,
-// and the status tells such a failure from a refused instance.
+// ---- Reading ----
+
+// Exits with status 'failed' after a read or write that failed for a reason
+// other than the end of the input or a token that is not a number: no answer
+// comes from part of an instance.
 [[noreturn]] static void fail(const char *what) {
   fprintf(stderr, "a: cannot %s: %s\n", what, strerror(errno));
-  exit(2);
+  exit(failed);
 }
 
 // Reads a decimal integer into 'out' the way "%d" does after its white space:
@@ -93,10 +183,13 @@ static bool readint(int &out, bool &big, char (&text)[32]) {
     ungetc(ch, stdin);
     return false;
   }
-  long long value = 0;  // stops growing far outside the int range
+  // Stops growing once past 10^12, far outside the int range, so that it
+  // never overflows: at most 10^13 + 9.
+  const long long cap = 1000000000000;
+  long long value = 0;
   size_t start = len;
   for (; isdigit(ch); ch = getc_unlocked(stdin)) {
-    if (value < 1000000000000) value = value * 10 + (ch - '0');
+    if (value < cap) value = value * 10 + (ch - '0');
     if (len == start + 1 && text[start] == '0') len = start;  // leading zero
     if (len < room) text[len] = char(ch);
     len++;
@@ -109,10 +202,11 @@ static bool readint(int &out, bool &big, char (&text)[32]) {
   return true;
 }
 
-// readint after white space that scanf skips, so that a long run of it goes
-// as fast and stops at the same characters, and with one lock for all the
-// token's bytes. A read that fails, in either, sets the error flag, which
-// stays set, and errno says why.
+// readint after the white space that scanf skips, so that a long run of it
+// goes as fast and stops at the same characters, with one lock for all the
+// token's bytes. Returns whether there were digits. Exits through fail() when
+// either read fails: that sets the error flag, which stays set, and errno
+// says why.
 static bool readlocked(int &out, bool &big, char (&text)[32]) {
   scanf(" ");
   flockfile(stdin);
@@ -131,7 +225,7 @@ static void readcounts() {
   if (!readlocked(n, big, text)) return;
   if (big || n < 0 || n > 20) {
     fprintf(stderr, "a: n must be between 0 and 20, read %s\n", text);
-    exit(1);
+    exit(refused);
   }
   readlocked(m, big, text);
 }
@@ -148,11 +242,13 @@ static void readpoints() {
     }
 }
 
-// d only: f is still all zero, as the process started it and as the plain
-// algorithm clears it, since a process solves one instance. The fill reads
-// those zeros as the start of its maximums, and clearing the whole table
-// would cost more than solving a small instance.
-static void clear() { memset(d, 0, sizeof d); }
+// ---- The table of distances ----
+
+// Clears d alone. f is still all zero, as the process started it and as the
+// plain algorithm clears it, since a process solves one instance; the fill
+// reads those zeros as the start of its maximums, and clearing all of f would
+// cost more than solving a small instance.
+static void cleardistances() { memset(d, 0, sizeof d); }
 
 static void build() {
   for (int p = 1; p <= n; p++)
@@ -162,7 +258,392 @@ static void build() {
     }
 }
 
-// ---- The fill, the exact path and the selection ----
+// ---- The fill ----
+
+// Always inlined. Both widths of the fill are one template, and a target
+// attribute cannot depend on a template parameter: so every function that
+// handles vectors of four lanes is INLINED into the one function that is
+// compiled for AVX2, widewalk(), and takes its target there. None of them
+// passes such a vector by value either, which GCC and Clang warn about
+// without AVX even where the call is inlined: they take references.
+#define INLINED [[gnu::always_inline]] inline static
+
+// The one maximum of the program, for one total or for lanes, taken the way
+// the plain algorithm takes it: a candidate wins only when it is strictly
+// greater. So a NaN candidate never wins, and the stored value, which starts
+// as 0 or -inf, is never NaN; and a tie keeps the stored value, which is the
+// same double as the candidate because no sum is -0. The result is then the
+// same whatever the order of the candidates.
+template <class T>
+INLINED void raise(T &stored, const T &candidate) {
+  stored = candidate > stored ? candidate : stored;
+}
+
+// raise() as a value, for one total or two lanes.
+template <class T>
+static T larger(T candidate, T stored) {
+  raise(stored, candidate);
+  return stored;
+}
+
+static lanes load(const double *at) {
+  lanes v;
+  memcpy(&v, at, sizeof v);
+  return v;
+}
+
+static void store(double *at, lanes v) { memcpy(at, &v, sizeof v); }
+
+// The vector v at 'at' of f or of a gain row, read or written: it starts on a
+// boundary of its size, since f, every block and every row do, and so does
+// each vector of pairs in them.
+template <class V>
+INLINED void get(V &v, const double *at) {
+  assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
+  memcpy(&v, __builtin_assume_aligned(at, sizeof v), sizeof v);
+}
+template <class V>
+INLINED void put(double *at, const V &v) {
+  assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
+  memcpy(__builtin_assume_aligned(at, sizeof v), &v, sizeof v);
+}
+
+static lanes pairat(const double *at) {
+  lanes v;
+  get(v, at);
+  return v;
+}
+
+// The pairs 'first' and 'second' as the vector of four lanes at 'at'.
+INLINED void putpairs(double *at, lanes first, lanes second) {
+  Vector<4>::type both = __builtin_shufflevector(first, second, 0, 1, 2, 3);
+  put(at, both);
+}
+
+// f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
+// the array itself would align the whole zero-filled section, and put the
+// small tables on pages and page tables of their own.
+const size_t hugepage = 1 << 21;
+static double fstorage[1050000 + hugepage / sizeof(double)];
+double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hugepage) %
+                                 hugepage / sizeof(double);
+static_assert(sizeof fstorage / sizeof(double) - hugepage / sizeof(double) >= 1 << 20,
+              "f must hold every mask of 20 points");
+
+// The pairs of a block by rank: the pair of rank r is byrank[r] and the rank
+// of pair i is rank[i]; the pairs of at most 'size' points are the first
+// upto[size].
+struct Ranks {
+  int byrank[npairs], rank[npairs], upto[low];
+};
+constexpr Ranks ranks = [] {
+  Ranks table{};
+  int ranked = 0;
+  for (int size = 0; size < low; size++) {
+    for (int i = 0; i < npairs; i++)
+      if (cal(i) == size) table.rank[i] = ranked, table.byrank[ranked++] = i;
+    table.upto[size] = ranked;
+  }
+  return table;
+}();
+
+// gains(k)[j] is a row of the block's order: the pair of rank r in its
+// places 2r and 2r + 1.
+alignas(64) static double pathgains[21 * 21][1 << low];
+static int path[21];    // path[k]: the mask of the high points at depth k
+static int points[21];  // points[k]: the high point that depth k + 1 adds
+
+// The rows of depth k, one for each point 0..n. Every row fits, since
+// k <= m <= n <= 20 and so k * (n + 1) + n <= 20 * 21 + 20 < 21 * 21.
+static double (*gains(int k))[1 << low] {
+  assert(k >= 0 && k <= m && m <= n);
+  return &pathgains[k * (n + 1)];
+}
+
+// 2 MB pages for the part of f that the instance fills, before its first
+// touch: a fault for each 4 kB page costs more than the fill. Only where a
+// whole 2 MB page is used, since a page is cleared in full. A hint: where
+// the kernel does not take it, nothing changes.
+static void hugepages() {
+  const size_t bytes = sizeof f[0] << n;
+  if (bytes >= hugepage) madvise(f, bytes / hugepage * hugepage, MADV_HUGEPAGE);
+}
+
+// The top of a set of low points that is not empty: its largest point.
+static int topof(int s) {
+  assert(s > 0 && s < 1 << low);
+  return unsignedbits - __builtin_clz(unsigned(s));
+}
+
+// The top of the block with the walk number w > 0: the point of its lowest bit.
+static int topofwalk(int w) {
+  assert(w > 0);
+  return n - __builtin_ctz(unsigned(w));
+}
+
+// The first walk number past the descendants of the block w: they add points
+// above its top, the bits under its lowest one, so they are the numbers from
+// w up to w plus its lowest bit.
+static int pastdescendants(int w) { return w + (w & -w); }
+
+// Depth 0, the block of no high points: the gains over the low points alone,
+// one addition each, for every point of the instance.
+static void lowgains() {
+  for (int j = 1; j <= n; j++) {
+    double sum[1 << low] = {};
+    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + d[j][topof(s)];
+    for (int r = 0; r < npairs; r++)
+      for (int lane = 0; lane < pairwidth; lane++)
+        gains(0)[j][2 * r + lane] = sum[2 * ranks.byrank[r] + lane];
+  }
+}
+
+// The candidates that add a low point, for the pairs of ranks r to used - 1
+// of 'block', with the gains g of its depth. Needs in the block the best of
+// its other candidates so far: those from its high sources, or at depth 0
+// f's zeros. Leaves the pairs final. Each pair takes the candidates from its
+// sources, the pairs without one of its points among 2..low, of lower rank
+// and so final; then lane 1 takes lane 0, final by then, with point 1. One
+// instance for each rank, so that the sources are constants. A pair at a
+// time, since the sources of two pairs side by side differ; but with four
+// lanes the first pair of a vector is 'held' until the second is final, so
+// that both go in one store: the children read the block by whole vectors
+// next, and a load takes its value from one earlier store, not from two.
+template <int width, int r>
+INLINED void inside(double *block, const double (*g)[1 << low], int used, lanes held) {
+  constexpr int per = width / pairwidth;  // pairs in a vector
+  static_assert(per == 1 || per == 2, "a vector of one or two pairs");
+  if constexpr (r < npairs) {
+    constexpr bool second = r % per == 1;  // after the held pair r - 1
+    if (r == used) {
+      if constexpr (second) putpairs(block + 2 * (r - 1), held, pairat(block + 2 * r));
+      return;
+    }
+    constexpr int i = ranks.byrank[r];
+    lanes best = pairat(block + 2 * r);
+#pragma GCC unroll low
+    for (int rest = i; rest; rest &= rest - 1) {
+      int source = 2 * ranks.rank[i - (rest & -rest)];
+      int j = __builtin_ctz(unsigned(rest)) + 2;
+      assert(source < 2 * r);
+      lanes pair = second && source == 2 * (r - 1) ? held : pairat(block + source);
+      raise(best, pair + pairat(g[j] + source));
+    }
+    lanes one = best + pairat(g[1] + 2 * r);
+    best[1] = larger(one[0], best[1]);
+    if constexpr (per == 1) store(block + 2 * r, best);
+    if constexpr (second) putpairs(block + 2 * (r - 1), held, best);
+    inside<width, r + 1>(block, g, used, best);
+  }
+}
+
+// The largest of 'best' and the final totals of m points in the block at
+// depth k, of which the first 'masks' hold only points of the instance.
+// Its masks of m points have m - k low points: with most == min(m - k,
+// low - 1), lane 0 of the pairs of m - k points and lane 1 of those of one
+// fewer, or the block's last mask when m - k == low. Inlined, so that most
+// and masks are constants in each visit().
+INLINED double keep(const double *block, int k, int most, int masks, double best) {
+  if (m - k == most) {
+    for (int lane = 0; lane <= std::min(most, 1); lane++) {
+      int size = most - lane;
+      for (int r = size ? ranks.upto[size - 1] : 0; r < ranks.upto[size]; r++)
+        if (2 * ranks.byrank[r] + lane < masks) raise(best, block[2 * r + lane]);
+    }
+  } else if (m - k == low && (1 << low) - 1 < masks) {
+    raise(best, block[(1 << low) - 1]);
+  }
+  return best;
+}
+
+// The vectors of 'width' lanes that hold the pairs of ranks below 'used'.
+// When width / 2 does not divide used, the last one also holds pairs of
+// more points, masks past m that no final value takes: their sums cost
+// nothing and change nothing.
+constexpr int vectorsfor(int width, int used) {
+  return (pairwidth * used + width - 1) / width;
+}
+
+// to = from + entry, for the first 'vectors' vectors of a row.
+template <int width, int vectors>
+INLINED void step(double *to, const double *from, double entry) {
+  typename Vector<width>::type sum;
+#pragma GCC unroll npairs
+  for (int v = 0; v < vectors; v++) {
+    get(sum, from + v * width);
+    put(to + v * width, sum + entry);
+  }
+}
+
+// Fills the block of the high points 'mask' at depth k >= 1, whose top is
+// 'top', for its pairs of at most 'most' points. Needs its sources final,
+// path and points up to depth k set, and gains(k - 1) of its parent. Leaves
+// its masks of at most m points final and, unless it is a leaf, gains(k) for
+// its children. Returns the largest of 'best' and its totals of m points.
+template <int width, int most, bool leaf>
+INLINED double visit(int mask, int k, int top, double best) {
+  typedef typename Vector<width>::type vector;
+  const int used = ranks.upto[most], vectors = vectorsfor(width, used);
+  assert(k >= 1 && k <= m && most == std::min(m - k, low - 1));
+  assert(mask == path[k] && mask % (1 << low) == 0 && points[k - 1] == top);
+  assert(leaf == (top == n || k == m));
+  double *block = &f[mask];
+  // 1. The candidates from the high sources: for each high point j, the
+  // block without j, plus the gain of j, its parent's plus d[j][top]. That
+  // gain is also the child's gain row of j.
+  vector candidates[vectors] = {};  // no candidate: 0, as f starts
+  for (int h = 0; h < k; h++) {
+    int j = points[h];
+    double entry = d[j][top];
+    const double *from = gains(k - 1)[j];
+    double *to = gains(k)[j];
+    const double *source = block - a[j];
+    __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
+#pragma GCC unroll npairs
+    for (int v = 0; v < vectors; v++) {
+      vector sum, pairs;
+      get(sum, from + v * width);
+      sum += entry;
+      if (!leaf) put(to + v * width, sum);
+      get(pairs, source + v * width);
+      raise(candidates[v], pairs + sum);
+    }
+  }
+  // 2. Store them: the low-point candidates start from these.
+#pragma GCC unroll npairs
+  for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
+  if (k < m) {
+    // 3. The children's gains of the low points and of the points above top.
+    double(*to)[1 << low] = gains(k), (*from)[1 << low] = gains(k - 1);
+    for (int j = 1; j <= low; j++) step<width, vectors>(to[j], from[j], d[j][top]);
+    for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
+    // 4. The candidates that add a low point.
+    inside<width, 0>(block, gains(k), used, lanes{});
+  }
+  // 5. The best total of m points.
+  return keep(block, k, most, 1 << low, best);
+}
+
+// visit() for most == needed, 0..low - 1, leaf or not.
+template <int width, int most>
+INLINED double dispatch(int needed, int mask, int k, int top, double best) {
+  if constexpr (most < low - 1)
+    if (needed != most) return dispatch<width, most + 1>(needed, mask, k, top, best);
+  if (top == n || k == m) return visit<width, most, true>(mask, k, top, best);
+  return visit<width, most, false>(mask, k, top, best);
+}
+
+#ifndef NDEBUG
+// The place in f of a mask: blocks in mask order, and in each block the
+// pairs in rank order.
+static int place(int mask) {
+  int inblock = mask % (1 << low);
+  return mask - inblock + pairwidth * ranks.rank[inblock / 2] + inblock % 2;
+}
+
+// The fill checked against the plain programme, for an instance small enough:
+// every mask of at most m points must hold the plain programme's bits, and
+// 'best' must be their largest total of m points. Aborts with a message that
+// names the first mask that differs.
+static void checkfill(double best) {
+  const int checked = 12;
+  if (n > checked) return;
+  static double plain[1 << checked];
+  memset(plain, 0, sizeof plain);
+  for (int mask = 0; mask < 1 << n; mask++)
+    for (int j = 1; j <= n; j++) {
+      if (mask & a[j]) continue;
+      double gain = 0;
+      for (int q = 1; q <= n; q++)
+        if (q != j && (mask & a[q])) gain += d[j][q];
+      double candidate = plain[mask] + gain;
+      if (candidate > plain[mask + a[j]]) plain[mask + a[j]] = candidate;
+    }
+  double want = 0;
+  for (int mask = 0; mask < 1 << n; mask++) {
+    if (cal(mask) > m) continue;
+    const double &got = f[place(mask)];
+    if (memcmp(&got, &plain[mask], sizeof plain[0]) != 0) {
+      fprintf(stderr,
+              "a: the fill left %a for the mask %#x where the plain programme has %a\n",
+              got, unsigned(mask), plain[mask]);
+      abort();
+    }
+    if (cal(mask) == m && plain[mask] > want) want = plain[mask];
+  }
+  if (memcmp(&best, &want, sizeof want) != 0) {
+    fprintf(stderr, "a: the fill found %a as the best total of %d points, not %a\n", best,
+            m, want);
+    abort();
+  }
+}
+
+// The mask of the high points of the block with the walk number w.
+static int maskofwalk(int w) {
+  int mask = 0;
+  for (int rest = w; rest; rest &= rest - 1) mask += a[topofwalk(rest)];
+  return mask;
+}
+#endif
+
+// The blocks past depth 0 in walk order, of at most m high points, in
+// vectors of 'width' lanes; the blocks past m high points are skipped with
+// all their descendants. Returns the largest of 'best' and their totals of
+// m points.
+template <int width>
+INLINED double walk(double best) {
+  static_assert((1 << low) % width == 0, "a block must be whole vectors");
+  for (int w = 1; w < 1 << std::max(n - low, 0);) {
+    int k = cal(w);
+    if (k > m) {
+      w = pastdescendants(w);
+      continue;
+    }
+    int top = topofwalk(w);
+    assert(k == 1 || points[k - 2] < top);
+    assert(path[k - 1] == maskofwalk(w & (w - 1)));
+    path[k] = path[k - 1] + a[top];
+    points[k - 1] = top;
+    best = dispatch<width, 0>(std::min(m - k, low - 1), path[k], k, top, best);
+    w++;
+  }
+  return best;
+}
+
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#define WIDE 1
+// Four lanes where the processor has AVX2, as glibc's loader found it, once
+// at start (GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2 turns it off). AVX2 does
+// not imply FMA, and nothing contracts with -ffp-contract=off.
+static const bool wide = CPU_FEATURE_ACTIVE(AVX2);
+__attribute__((target("avx2"))) static double widewalk(double best) {
+  return walk<4>(best);
+}
+#endif
+
+// Fills f for 2 <= m <= n, and returns the largest of 0 and the totals of
+// m points, the answer. Leaves every mask of at most m points final, at its
+// place in f (the pairs of each block by rank): depth 0 first, then the
+// walk.
+static double fill() {
+  assert(m >= 2 && m <= n);
+  hugepages();
+  lowgains();
+  inside<pairwidth, 0>(f, gains(0), ranks.upto[std::min(m, low - 1)], lanes{});
+  // When n < low, the masks past 1 << n have points that the instance lacks.
+  double best = keep(f, 0, std::min(m, low - 1), 1 << std::min(n, low), 0);
+#ifdef WIDE
+  best = wide ? widewalk(best) : walk<pairwidth>(best);
+#else
+  best = walk<pairwidth>(best);
+#endif
+#ifndef NDEBUG
+  checkfill(best);
+#endif
+  return best;
+}
+
+// ---- The exact path ----
 
 // True when no sum of entries of d can round: every entry is a whole number
 // and all of them together are below 2^53, so that every partial sum, in any
@@ -182,291 +663,19 @@ static bool exact() {
     }
   return true;
 }
-static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 
-// Two doubles added lane by lane, each rounded as a double: the same sums,
-// two at a time.
-typedef double lanes __attribute__((vector_size(16)));
-static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
-#ifdef __FAST_MATH__
-#error "-ffast-math reorders and contracts the sums"
-#endif
-
-// The one maximum of the program, for one total or for two lanes, taken the
-// way the plain algorithm takes it: a candidate wins only when it is strictly
-// greater. So a NaN candidate never wins, and the stored value, which starts
-// as 0 or -inf, is never NaN; and a tie keeps the stored value, which is the
-// same double as the candidate because no sum is -0. The result is then the
-// same whatever the order of the candidates.
-template <class T>
-static T larger(T candidate, T stored) {
-  return candidate > stored ? candidate : stored;
-}
-
-static lanes load(const double *at) {
-  lanes v;
-  memcpy(&v, at, sizeof v);
-  return v;
-}
-
-static void store(double *at, lanes v) { memcpy(at, &v, sizeof v); }
-
-// A pair of masks of f: every pair starts on a 16-byte boundary.
-static lanes pairat(const double *at) {
-  assert(reinterpret_cast<size_t>(at) % sizeof(lanes) == 0);
-  return load(static_cast<const double *>(__builtin_assume_aligned(at, sizeof(lanes))));
-}
-
-// Points 1..low vary inside a block of 1 << low masks, the high points
-// low+1..n choose the block. A block is taken as pairs of masks, 2i and
-// 2i + 1, which differ in point 1 only.
-const int low = 5, pairs = 1 << (low - 1);
-static_assert(low >= 1 && (1 << low) % (sizeof(lanes) / sizeof(double)) == 0,
-              "a block must be whole pairs");
-
-// The pairs of a block by size (their points among 2..low), the pair of
-// rank r being pair[r] and the rank of pair i rank[i]: the pairs of at most
-// 'size' points are the first upto[size], and each comes after every pair
-// that it takes candidates from.
-struct Ranks {
-  int pair[pairs], rank[pairs], upto[low];
-};
-constexpr Ranks ranks = [] {
-  Ranks table{};
-  int ranked = 0;
-  for (int size = 0; size < low; size++) {
-    for (int i = 0; i < pairs; i++)
-      if (cal(i) == size) table.rank[i] = ranked, table.pair[ranked++] = i;
-    table.upto[size] = ranked;
-  }
-  return table;
-}();
-
-// f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
-// the array itself would align the whole zero-filled section, and put the
-// small tables on pages and page tables of their own.
-const size_t hugepage = 1 << 21;
-double fstorage[1050000 + hugepage / sizeof(double)];
-double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hugepage) %
-                                 hugepage / sizeof(double);
-static_assert(sizeof fstorage / sizeof(double) - hugepage / sizeof(double) >= 1 << 20,
-              "f must hold every mask of 20 points");
-
-// The blocks are visited depth first, each block after its parent, the block
-// without its largest point: a block's gains are then one addition from its
-// parent's, and the parent's are still at hand. gains(k)[j][r] holds, for the
-// block at depth k (with k high points) on the current path, the sum of d
-// from point j over the points of the pair of rank r and of the block's high
-// points other than j, in ascending order: the gain of j where j is not in
-// the block, and the gain that j brings to the block without it where j is.
-lanes pathgains[21 * 21][pairs];
-int path[21];    // path[k]: the mask of the high points at depth k
-int points[21];  // points[k]: the high point that depth k + 1 adds
-double chosen;   // the largest total of m points that the fill has written
-bool exactsums;  // set by the fill when it leaves f unused for the exact path
-
-static lanes (*gains(int k))[pairs] {
-  assert(k >= 0 && k <= m && m <= n);
-  return &pathgains[k * (n + 1)];
-}
-
-// 2 MB pages for the part of f that the instance fills, before its first
-// touch: a fault for each 4 kB page costs more than the fill. Only where a
-// whole 2 MB page is used, since a page is cleared in full. A hint: where
-// the kernel does not take it, nothing changes.
-static void hugepages() {
-  const size_t bytes = sizeof f[0] << n;
-  if (bytes >= hugepage) madvise(f, bytes / hugepage * hugepage, MADV_HUGEPAGE);
-}
-
-// The top of a set of low points that is not empty: its largest point.
-static int topof(int s) {
-  assert(s > 0 && s < 1 << low);
-  return 32 - __builtin_clz(unsigned(s));
-}
-
-// The point of the lowest bit of a mask of high points written backwards,
-// with bit b for point n - b.
-static int point(int reversed) {
-  assert(reversed > 0);
-  return n - __builtin_ctz(unsigned(reversed));
-}
-
-// The first block after 'reversed' in the walk that is not below it: those
-// below it add points larger than its top, the bits under its lowest one,
-// so they are the numbers from reversed up to reversed + its lowest bit.
-static int pastbelow(int reversed) { return reversed + (reversed & -reversed); }
-
-// The mask of the high points written backwards in 'reversed'.
-static int highmask(int reversed) {
-  int mask = 0;
-  for (int rest = reversed; rest; rest &= rest - 1) mask += a[point(rest)];
-  return mask;
-}
-
-// The sources of the block 'reversed' ahead of its turn: the blocks without
-// one of its points, some of which were written long before.
-static void prefetch(int reversed) {
-  int mask = highmask(reversed);
-  for (int rest = reversed; rest; rest &= rest - 1) {
-    const char *source = reinterpret_cast<const char *>(&f[mask - a[point(rest)]]);
-    for (size_t line = 0; line < sizeof f[0] << low; line += 64)
-      __builtin_prefetch(source + line);
-  }
-}
-
-// Depth 0, the block of no high points: the sums over the low points alone,
-// one addition each.
-static void lowgains() {
-  for (int j = 1; j <= n; j++) {
-    double sum[1 << low] = {};
-    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + d[j][topof(s)];
-    for (int r = 0; r < pairs; r++)
-      gains(0)[j][r] = lanes{sum[2 * ranks.pair[r]], sum[2 * ranks.pair[r] + 1]};
-  }
-}
-
-// The candidates that add a low point, for the pairs of ranks r to used - 1:
-// each pair takes them from its sources, the pairs without one of its points
-// among 2..low, and then lane 1 from lane 0, which is final by then, with
-// point 1. One instance for each rank, so that the sources are constants.
-template <int r>
-static void inside(double *block, const lanes (*g)[pairs], int used) {
-  if constexpr (r < pairs) {
-    if (r == used) return;
-    constexpr int i = ranks.pair[r];
-    lanes best = pairat(block + 2 * i);
-    for (int rest = i; rest; rest &= rest - 1) {
-      int source = i - (rest & -rest), j = __builtin_ctz(unsigned(rest)) + 2;
-      assert(ranks.rank[source] < r);
-      best = larger(pairat(block + 2 * source) + g[j][ranks.rank[source]], best);
-    }
-    lanes one = best + g[1][r];
-    best[1] = larger(one[0], best[1]);
-    store(block + 2 * i, best);
-    inside<r + 1>(block, g, used);
-  }
-}
-
-// Raises chosen to the totals of m points in the block at depth k, written
-// just now: those of m - k low points, in lane 0 of the pairs of m - k
-// points and in lane 1 of those of one fewer, or the block's last mask.
-template <int most>
-static void keep(const double *block, int k) {
-  double best = chosen;
-  if (m - k == most) {
-    for (int r = most ? ranks.upto[most - 1] : 0; r < ranks.upto[most]; r++)
-      best = larger(block[2 * ranks.pair[r]], best);
-    for (int r = most > 1 ? ranks.upto[most - 2] : 0; most && r < ranks.upto[most - 1];
-         r++)
-      best = larger(block[2 * ranks.pair[r] + 1], best);
-  } else if (m - k == low) {
-    best = larger(block[(1 << low) - 1], best);
-  }
-  chosen = best;
-}
-
-// to = from + entry, for the pairs below 'used'.
-template <int used>
-static void step(lanes *to, const lanes *from, double entry) {
-  lanes entries = {entry, entry};
-#pragma GCC unroll 16
-  for (int r = 0; r < used; r++) to[r] = from[r] + entries;
-}
-
-// The block of the high points 'mask' at depth k, whose largest point is
-// 'top', for its pairs of at most 'most' points. Its gains are its parent's
-// plus the entries of d to top (+0 for top itself, which changes nothing).
-// A leaf, whose top is n or whose k is m, has no child to keep its gains for.
-template <int most, bool leaf>
-static void visit(int mask, int k, int top) {
-  const int used = ranks.upto[most];
-  assert(k >= 1 && k <= m && most == std::min(m - k, low - 1));
-  assert(mask == path[k] && mask % (1 << low) == 0 && points[k - 1] == top);
-  assert(leaf == (top == n || k == m));
-  double *block = &f[mask];
-  lanes best[used] = {};  // no candidate: 0, as f starts
-  for (int h = 0; h < k; h++) {
-    int j = points[h];
-    lanes entries = {d[j][top], d[j][top]};
-    const lanes *from = gains(k - 1)[j];
-    lanes *to = gains(k)[j];
-    const double *source = block - a[j];
-    __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
-#pragma GCC unroll 16
-    for (int r = 0; r < used; r++) {
-      lanes sum = from[r] + entries;
-      if (!leaf) to[r] = sum;
-      best[r] = larger(pairat(source + 2 * ranks.pair[r]) + sum, best[r]);
-    }
-  }
-#pragma GCC unroll 16
-  for (int r = 0; r < used; r++) store(block + 2 * ranks.pair[r], best[r]);
-  if (k < m) {
-    lanes(*to)[pairs] = gains(k), (*from)[pairs] = gains(k - 1);
-    for (int j = 1; j <= low; j++) step<used>(to[j], from[j], d[j][top]);
-    for (int j = top + 1; j <= n; j++) step<used>(to[j], from[j], d[j][top]);
-    inside<0>(block, gains(k), used);
-  }
-  keep<most>(block, k);
-}
-
-// visit() for most = needed, 0..low - 1, with whether the block is a leaf.
-template <int most>
-static void dispatch(int needed, int mask, int k, int top) {
-  if constexpr (most < low - 1)
-    if (needed != most) return dispatch<most + 1>(needed, mask, k, top);
-  if (top == n || k == m) return visit<most, true>(mask, k, top);
-  visit<most, false>(mask, k, top);
-}
-
-// Every block after its parent and after every block it takes candidates
-// from, the blocks without one of its high points: in increasing order of
-// their high points written backwards, 'reversed', with bit b for point
-// n - b. A block's parent then lacks the lowest bit, and its sources are
-// smaller. Blocks of more than m high points are not needed, nor are those
-// below them; of a block, only the pairs of at most m - k points.
-static void fill() {
-  if (m < 2 || m > n) return;
-  exactsums = exact();
-  if (exactsums) return;
-  hugepages();
-  lowgains();
-  int highs = std::max(n - low, 0);
-  inside<0>(f, gains(0), ranks.upto[std::min(m, low - 1)]);
-  // keep() for depth 0, but only over the masks of points 1..n: when n < low,
-  // the others have points that the instance lacks.
-  for (int mask = 0; mask < 1 << std::min(n, low); mask++)
-    if (cal(mask) == m) chosen = larger(f[mask], chosen);
-  for (int reversed = 1; reversed < 1 << highs;) {
-    int k = cal(reversed);
-    if (k > m) {
-      reversed = pastbelow(reversed);
-      continue;
-    }
-    int top = point(reversed);
-    assert(k == 1 || points[k - 2] < top);
-    assert(path[k - 1] == highmask(reversed & (reversed - 1)));
-    path[k] = path[k - 1] + a[top];
-    points[k - 1] = top;
-    prefetch(reversed + 1);
-    dispatch<0>(std::min(m - k, low - 1), path[k], k, top);
-    reversed++;
-  }
-}
-
-// The exact path: every sum is exact, so the best total of m points is the
-// same whichever order its entries of d are added in, and sums may be
-// regrouped. Rows of d padded to whole lanes, and gains with -inf for the
-// points past n, which never win.
-const int padded = 22;  // points 0..21 as lanes
-static_assert(padded >= 20 + 2, "a row must hold the lane past n");
+// Every sum is exact, so the best total of m points is the same whichever
+// order its entries of d are added in, and sums may be regrouped. Rows of d
+// are padded to whole lanes: a row's last lane starts at n <= 20 and ends at
+// n + 1 <= 21. Gains hold -inf past n, which never wins.
+const int padded = 22;  // points 0..21
+static_assert(padded >= 20 + pairwidth, "a row must hold the lane that starts at n");
 const double never = -std::numeric_limits<double>::infinity();
-double row[21][padded];
+static double row[21][padded];
 // bothrows[twofrom[q] + u - q - 1][j] = d[q][j] + d[u][j], for the points
 // q < u < j: the two rows of q and u added, one row for each such couple.
-double bothrows[20 * 19 / 2][padded];
-int twofrom[21];
+static double bothrows[20 * 19 / 2][padded];
+static int twofrom[21];
 
 // The best total of three more points among p..n, given each one's gain
 // over the points taken, every triple side by side. The total of q < u < j,
@@ -478,44 +687,39 @@ static lanes threemore(int p, const double *gain, lanes best) {
       double base = gain[q] + gain[u] + row[q][u];
       const double *both = bothrows[twofrom[q] + u - q - 1];
       lanes bases = {base, base};
-      for (int j = u + 1; j <= n; j += 2)
+      for (int j = u + 1; j <= n; j += pairwidth)
         best = larger(bases + load(gain + j) + load(both + j), best);
     }
   return best;
 }
 
-// The gains over one more point q, for the points after it.
+// The gains over one more point q, for the points after it, and -inf past n.
 static void over(double *next, const double *gain, int q) {
-  for (int j = q + 1; j <= n; j += 2) store(next + j, load(gain + j) + load(row[q] + j));
+  for (int j = q + 1; j <= n; j += pairwidth)
+    store(next + j, load(gain + j) + load(row[q] + j));
   next[n + 1] = never;
 }
 
-// Raises ans to the best total of 'left' more points among p..n (left >= 3),
-// given the total of the points taken and each point's gain over them. The
-// last three levels run without calls.
-static void grow(int p, int left, double total, const double *gain) {
+// The best total of 'left' more points among p..n (left >= 3), given the
+// total of the points taken and each point's gain over them. The last three
+// levels run without calls.
+static double grow(int p, int left, double total, const double *gain) {
   assert(left >= 3 && p + left - 1 <= n);
   if (left == 3) {
     lanes best = threemore(p, gain, lanes{never, never});
-    ans = larger(total + larger(best[1], best[0]), ans);
-    return;
+    return total + larger(best[1], best[0]);
   }
+  double best = never;
   for (int q = p; q + left - 1 <= n; q++) {
-    double next[padded + 1];
+    double next[padded];
     over(next, gain, q);
-    grow(q + 1, left - 1, total + gain[q], next);
+    best = larger(grow(q + 1, left - 1, total + gain[q], next), best);
   }
+  return best;
 }
 
-// Raises ans to the best total of m points, 2 <= m <= n, on the exact path.
-static void search() {
-  assert(m >= 2 && m <= n);
-  if (m == 2) {  // the largest entry of d
-    for (int p = 1; p <= n; p++)
-      for (int q = p + 1; q <= n; q++) ans = larger(d[p][q], ans);
-    return;
-  }
-  double gain[padded + 1] = {};
+// row and bothrows from d, for grow() and threemore().
+static void regroup() {
   for (int p = 1; p <= n; p++) memcpy(row[p], d[p], sizeof d[p]);
   int couple = 0;
   for (int q = 1; q < n; q++) {
@@ -523,16 +727,197 @@ static void search() {
     for (int u = q + 1; u <= n; u++, couple++)
       for (int j = u + 1; j <= n; j++) bothrows[couple][j] = d[q][j] + d[u][j];
   }
-  gain[n + 1] = never;
-  grow(1, m, 0, gain);
 }
 
-// The fill has kept the best total of m points, or the exact path finds it.
-static void pick() {
-  ans = 0;
-  if (m < 2 || m > n) return;
-  if (exactsums) return search();
-  ans = chosen;
+// The best total of m points, 2 <= m <= n, when every sum is exact.
+static double search() {
+  assert(m >= 2 && m <= n);
+  double best = 0;
+  if (m == 2) {  // the largest entry of d
+    for (int p = 1; p <= n; p++)
+      for (int q = p + 1; q <= n; q++) best = larger(d[p][q], best);
+    return best;
+  }
+  regroup();
+  double gain[padded] = {};
+  gain[n + 1] = never;
+  return larger(grow(1, m, 0, gain), best);
+}
+
+// ---- The pruned route ----
+//
+// The fill over only the sets of m points that can hold the answer.
+//
+// f[S] depends on the subsets of S alone, so the fill over the points of S,
+// renumbered 1..m in ascending order, gives f[S]'s bits: the same additions
+// of the same entries in the same order. For 3 <= m <= n - 2 the regrouped
+// search of the exact path gives each set of m points an approximate total
+// A(S) at a fraction of the fill's cost; only the sets whose A(S) is close
+// to the best A can hold the largest f[S], and only those are filled.
+//
+// Why a set that is dropped cannot hold the answer. Let T(S) be the exact
+// sum of the m(m-1)/2 entries of d within S, with every entry finite:
+// - With finite entries no candidate is NaN, and the 0 that a maximum starts
+//   from stays only where every entry is 0, whose sum is 0 too. So f[S] is
+//   T(S)'s entries added in some tree, and so is A(S).
+// - Each addition rounds to nearest (the default mode, as everywhere here)
+//   with a relative error of at most u = 2^-53: a sum in the subnormal
+//   range is exact, so there is no absolute term for underflow, and none
+//   overflows (the total of all entries is checked). The terms are
+//   non-negative, so a tree in which no entry goes through more than h
+//   roundings lies within T(S) (1 -+ u)^h, that is within gamma_h T(S) of
+//   T(S), gamma_h = h u / (1 - h u).
+// - The depth of f[S]: a chain f[S] = f[S - j] + gain, the gain a sequence
+//   of |S| - 1 entries from 0, whose first addition is exact. An entry that
+//   comes in with the gain of a set of s points takes s - 2 roundings in the
+//   gain, 1 for f[S - j] and m - s up the chain: m - 1 in all.
+// - The depth of A(S), after grow() has taken t = m - 3 points: each gain is
+//   a sequence of t entries from 0 (t - 1 roundings), and total + gain
+//   takes one each; the last three q < u < j come as total +
+//   ((((gain[q] + gain[u]) + d[q][u]) + gain[j]) + (d[q][j] + d[u][j])), so
+//   gain[q]'s entries take t - 1 + 5 = m + 1 roundings, the most of any.
+// With g = gamma_{m+1} for both, B the largest A, Sb its set and S* a set
+// whose f is the answer: T(S*) (1 + g) >= f[S*] >= f[Sb] >= T(Sb) (1 - g) >=
+// B (1 - g) / (1 + g), so A(S*) >= T(S*) (1 - g) >= B (1 - g)^2 / (1 + g)^2
+// >= B (1 - 4 g). A set is kept when B - A(S) <= B w, w = 9 g: a margin of 2
+// on the 4 g needed, and one g more for the roundings of the test itself
+// (those of g, w and B w, each at most u; B - A(S) is exact by Sterbenz
+// where A(S) >= B / 2, and fl(B - A(S)) >= B / 2 > B w elsewhere).
+
+const int roomfor = 256;  // the most sets kept: beyond that, the full fill
+struct Near {
+  int mask;
+  double total;  // A(S)
+};
+static Near nearsets[roomfor];
+static int nears;
+static double bestnear;   // the largest A(S) so far
+static double keepwidth;  // w above
+static bool crowded;      // more sets near bestnear than nearsets holds
+
+// Whether A(S) = total is within best * w of best.
+static bool near(double total, double best, double w) { return best - total <= best * w; }
+
+// While the search runs, sets are kept against the best A so far, b <= B,
+// with twice the width: a set that passes the final test against B passes
+// this one against every such b, so none that counts is lost when a larger
+// best drops the others. (Where A(S) <= b, b - A(S) <= B - A(S) <= B w
+// (1 + u), and b >= A(S) >= B (1 - 2 w), so 2 b w (1 - u) is larger.)
+static void keepnear(int mask, double total) {
+  if (crowded || !near(total, bestnear, 2 * keepwidth)) return;
+  if (nears == roomfor) {
+    int count = 0;
+    for (int i = 0; i < nears; i++)
+      if (near(nearsets[i].total, bestnear, 2 * keepwidth))
+        nearsets[count++] = nearsets[i];
+    nears = count;
+    if (nears == roomfor) {
+      crowded = true;
+      return;
+    }
+  }
+  nearsets[nears++] = Near{mask, total};
+}
+
+// The sets of the last three points of a leaf of the search one by one,
+// each summed as threemore() sums it.
+static void triples(int p, double total, const double *gain, int taken) {
+  for (int q = p; q + 2 <= n; q++)
+    for (int u = q + 1; u < n; u++) {
+      double base = gain[q] + gain[u] + row[q][u];
+      const double *both = bothrows[twofrom[q] + u - q - 1];
+      for (int j = u + 1; j <= n; j++)
+        keepnear(taken + a[q] + a[u] + a[j], total + (base + gain[j] + both[j]));
+    }
+}
+
+// grow(), keeping the sets of m points near the best: a leaf's sets are
+// gone through one by one only when its best is near the best so far.
+static void gather(int p, int left, double total, const double *gain, int taken) {
+  if (crowded) return;
+  if (left == 3) {
+    lanes best = threemore(p, gain, lanes{never, never});
+    double top = total + larger(best[1], best[0]);
+    bestnear = larger(top, bestnear);
+    if (near(top, bestnear, 2 * keepwidth)) triples(p, total, gain, taken);
+    return;
+  }
+  for (int q = p; q + left - 1 <= n; q++) {
+    double next[padded];
+    over(next, gain, q);
+    gather(q + 1, left - 1, total + gain[q], next, taken + a[q]);
+  }
+}
+
+// The fill over the points of 'set' alone, numbered 1..m in ascending order:
+// returns f[set], the largest total of m points among them. That fill writes
+// f below 1 << max(m, low) only (the blocks of m points, or the one block of
+// depth 0), and this clears it after, so that f is zero again wherever the
+// next fill reads it.
+static double subfill(int set, const double (&whole)[21][21]) {
+  int member[21], count = 0;
+  for (int p = 1; p <= n; p++)
+    if (set & a[p]) member[++count] = p;
+  assert(count == m);
+  int all = n;
+  n = m;
+  memset(d, 0, sizeof d);
+  for (int i = 1; i <= m; i++)
+    for (int k = 1; k <= m; k++)
+      if (i != k) d[i][k] = whole[member[i]][member[k]];
+  double total = fill();
+  memset(f, 0, sizeof f[0] << std::max(m, low));
+  n = all;
+  return total;
+}
+
+// The pruned route, where it pays, for 2 <= m <= n: sets 'answer' to the
+// largest total of m points and returns true; or returns false with f
+// untouched, for the full fill.
+static bool pruned(double &answer) {
+  if (m < 3 || m > n - 2) return false;
+  double all = 0;
+  for (int p = 1; p <= n; p++)
+    for (int q = p + 1; q <= n; q++) all += d[p][q];
+  // NaN or infinite entries, or sums that might round up past DBL_MAX: any
+  // tree's sum is within a few units of roundoff of the exact sum of all.
+  if (!(all <= DBL_MAX / 4)) return false;
+  const double u = DBL_EPSILON / 2, h = m + 1;
+  keepwidth = 9 * (h * u / (1 - h * u));
+  regroup();
+  double gain[padded] = {};
+  gain[n + 1] = never;
+  gather(1, m, 0, gain, 0);
+  // Too many near sets, or every total 0, where every set ties (every entry
+  // is then 0, which the exact path takes first).
+  if (crowded || bestnear == 0) return false;
+  int kept = 0;
+  for (int i = 0; i < nears; i++)
+    if (near(nearsets[i].total, bestnear, keepwidth)) nearsets[kept++] = nearsets[i];
+  // The full fill's masks, of at most m points, against m-point fills.
+  long long masks = 0, ways = 1;
+  for (int k = 0; k <= m; k++) masks += ways, ways = ways * (n - k) / (k + 1);
+  if ((long long)kept << m > masks / 2) return false;
+  static double whole[21][21];
+  memcpy(whole, d, sizeof d);
+  answer = 0;
+  for (int i = 0; i < kept; i++)
+    answer = larger(subfill(nearsets[i].mask, whole), answer);
+  memcpy(d, whole, sizeof d);
+  return true;
+}
+
+// ---- The answer ----
+
+// The largest total of m points, or 0 when no two points can be chosen: the
+// direct search when no sum can round, else the fill, over the few sets
+// that can hold the answer where the pruned route pays, else over all.
+static double best() {
+  if (m < 2 || m > n) return 0;
+  if (exact()) return search();
+  double answer;
+  if (pruned(answer)) return answer;
+  return fill();
 }
 
 // A failed write shows in printf's result, or only when stdout is flushed or
@@ -547,10 +932,9 @@ int main() {
   for (int p = 1; p <= 20; p++) a[p] = 1 << (p - 1);
   readcounts();
   readpoints();
-  clear();
+  cleardistances();
   build();
-  fill();
-  pick();
+  ans = best();  // fills f and selects from it, or searches without it
   print();
-  return 0;
+  return answered;
 }

@@ -4,9 +4,12 @@
 // faster the solver is: the median of the per-pair ratios, against the
 // target for that kind of instance (below 1: how much slower it may be), and
 // the median of each program's peak resident set, against its limit where
-// there is one. Exits with status 1 when a target is missed.
+// there is one. Exits with status 1 when a target is missed. With --growth,
+// it prints instead how the median times of the solver and of the plain
+// algorithm grow with n, at m = n / 2 and m = n, against no target.
 //
 //   bench SOLVER REFERENCE READONLY [ROUNDS]
+//   bench --growth SOLVER REFERENCE [PAIRS]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -96,24 +99,78 @@ std::string instance(int n, int m, bool real, unsigned seed) {
   return name;
 }
 
+struct Pairs {
+  std::vector<double> mine, theirs, ratio, mine_kb, theirs_kb;
+};
+
+// Adds 'count' pairs of runs of 'solver' and 'other' on 'input' to 'p'.
+void time_pairs(const char *solver, const char *other, const std::string &input,
+                int count, Pairs &p) {
+  for (int r = 0; r < count; r++) {
+    Run a, b;
+    if (r % 2) {
+      b = run(other, input);
+      a = run(solver, input);
+    } else {
+      a = run(solver, input);
+      b = run(other, input);
+    }
+    p.mine.push_back(a.seconds);
+    p.theirs.push_back(b.seconds);
+    p.ratio.push_back(b.seconds / a.seconds);
+    p.mine_kb.push_back(double(a.rss_kb));
+    p.theirs_kb.push_back(double(b.rss_kb));
+  }
+}
+
+// The count given as 'text', from 1 to 1000, or 'fallback' when there is none.
+int count_arg(const char *text, const char *what, int fallback) {
+  if (!text) return fallback;
+  char *end;
+  long value = strtol(text, &end, 10);
+  if (*text == '\0' || *end != '\0' || value < 1 || value > 1000) {
+    fprintf(stderr, "bench: %s must be a whole number from 1 to 1000, not '%s'\n", what,
+            text);
+    exit(2);
+  }
+  return int(value);
+}
+
+// One instance of real coordinates for each n and m, as the targets use.
+int growth(const char *solver, const char *reference, int pairs) {
+  printf("%s build, real coordinates, %d pairs on one instance for each n and m\n",
+         BUILD_TYPE, pairs);
+  printf("%3s %3s %12s %12s %9s\n", "n", "m", "solver ms", "reference ms", "speed-up");
+  for (int n = 10; n <= 20; n++)
+    for (int m : {n / 2, n}) {
+      std::string input = instance(n, m, true, 1);
+      Pairs p;
+      time_pairs(solver, reference, input, pairs, p);
+      remove(input.c_str());
+      printf("%3d %3d %12.3f %12.3f %8.1fx\n", n, m, 1e3 * median(p.mine),
+             1e3 * median(p.theirs), median(p.ratio));
+      fflush(stdout);
+    }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 4) {
-    fprintf(stderr, "usage: bench SOLVER REFERENCE READONLY [ROUNDS]\n");
-    return 2;
-  }
-  int rounds = 7;
-  if (argc > 4) {
-    char *end;
-    long value = strtol(argv[4], &end, 10);
-    if (*argv[4] == '\0' || *end != '\0' || value < 1 || value > 1000) {
-      fprintf(stderr, "bench: ROUNDS must be a whole number from 1 to 1000, not '%s'\n",
-              argv[4]);
+  if (argc > 1 && std::string(argv[1]) == "--growth") {
+    if (argc < 4 || argc > 5) {
+      fprintf(stderr, "usage: bench --growth SOLVER REFERENCE [PAIRS]\n");
       return 2;
     }
-    rounds = int(value);
+    return growth(argv[2], argv[3], count_arg(argc > 4 ? argv[4] : nullptr, "PAIRS", 5));
   }
+  if (argc < 4 || argc > 5) {
+    fprintf(stderr,
+            "usage: bench SOLVER REFERENCE READONLY [ROUNDS]\n"
+            "       bench --growth SOLVER REFERENCE [PAIRS]\n");
+    return 2;
+  }
+  int rounds = count_arg(argc > 4 ? argv[4] : nullptr, "ROUNDS", 7);
   struct Case {
     const char *what;
     int n, m;
@@ -123,12 +180,14 @@ int main(int argc, char **argv) {
     double memory;        // the most peak memory against the other's, or 0
     int repeat;           // pairs per round: more where one pair takes 1 ms
   } cases[] = {
-      {"real, n = 20, m = 20", 20, 20, true, argv[2], 60, 1.05, 1},
-      {"real, n = 20, m = 10", 20, 10, true, argv[2], 80, 1.05, 1},
-      {"integer, n = 20, m = 10", 20, 10, false, argv[2], 400, 1.05, 1},
-      // Both take about 0.6 ms, mostly the start of a process, and a few
+      {"real, n = 20, m = 20", 20, 20, true, argv[2], 170, 1.05, 1},
+      {"real, n = 20, m = 10", 20, 10, true, argv[2], 400, 1.05, 1},
+      {"integer, n = 20, m = 10", 20, 10, false, argv[2], 520, 1.05, 1},
+      // Runs of well under a millisecond, mostly the start of a process: the
+      // solver, linked statically, must start and solve sooner than the
+      // reads alone take when linked dynamically (as READONLY is). A few
       // pairs leave the median ratio a few percent off.
-      {"real, n = 12, m = 6", 12, 6, true, argv[3], 1 / 1.1, 0, 20},
+      {"real, n = 12, m = 6", 12, 6, true, argv[3], 1.2, 0, 20},
   };
   printf("%s build, %d rounds on each of 3 instances (times 20 for n = 12)\n", BUILD_TYPE,
          rounds);
@@ -136,33 +195,20 @@ int main(int argc, char **argv) {
          "solver ms", "other ms", "speed-up", "target", "solver kB", "other kB", "limit");
   bool missed = false;
   for (const Case &c : cases) {
-    std::vector<double> mine, theirs, ratio, mine_kb, theirs_kb;
+    Pairs p;
     for (unsigned seed = 1; seed <= 3; seed++) {
       std::string input = instance(c.n, c.m, c.real, seed);
-      for (int r = 0; r < rounds * c.repeat; r++) {
-        Run a, b;
-        if (r % 2) {
-          b = run(c.against, input);
-          a = run(argv[1], input);
-        } else {
-          a = run(argv[1], input);
-          b = run(c.against, input);
-        }
-        mine.push_back(a.seconds);
-        theirs.push_back(b.seconds);
-        ratio.push_back(b.seconds / a.seconds);
-        mine_kb.push_back(double(a.rss_kb));
-        theirs_kb.push_back(double(b.rss_kb));
-      }
+      time_pairs(argv[1], c.against, input, rounds * c.repeat, p);
       remove(input.c_str());
     }
-    double speedup = median(ratio), kb = median(mine_kb), other_kb = median(theirs_kb);
+    double speedup = median(p.ratio), kb = median(p.mine_kb),
+           other_kb = median(p.theirs_kb);
     bool fast = speedup >= c.least, small = !c.memory || kb <= c.memory * other_kb;
     char limit[16] = "";
     if (c.memory) snprintf(limit, sizeof limit, "%.2fx", c.memory);
     printf("%-24s %-10s %10.3f %10.3f %8.2fx %6.2fx %10.0f %10.0f %7s  %s\n", c.what,
-           c.against == argv[2] ? "reference" : "read only", 1e3 * median(mine),
-           1e3 * median(theirs), speedup, c.least, kb, other_kb, limit,
+           c.against == argv[2] ? "reference" : "read only", 1e3 * median(p.mine),
+           1e3 * median(p.theirs), speedup, c.least, kb, other_kb, limit,
            fast && small ? "ok"
            : !fast       ? "MISSED: speed"
                          : "MISSED: memory");

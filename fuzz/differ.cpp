@@ -36,6 +36,12 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#ifndef _Bool
+#define _Bool bool  // as in a.cpp
+#endif
+#include <sys/platform/x86.h>
+#endif
 
 #include "../tests/common.h"
 

@@ -38,32 +38,6 @@ Instance random(Rng &r, int n, int m, Kind kind) {
   return in;
 }
 
-testing::AssertionResult same(const Instance &in) {
-  std::string input = text(in);
-  Outcome want = run(REFERENCE, input), got = run(SOLVER, input);
-  if (want.status != 0)
-    return testing::AssertionFailure() << "the reference failed on\n" << input;
-  if (got.out == want.out && got.err.empty() && got.status == 0)
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "n = " << in.n << ", m = " << in.m << ":\n"
-         << input << "solver: status " << got.status << ", stdout [" << got.out
-         << "], stderr [" << got.err << "]\nreference: " << want.out;
-}
-
-// Each instance against the reference, the smallest first (fewest points,
-// then the smallest m, then the shortest text), stopping at the first that
-// differs: a fault shows on its smallest instance, the easiest to follow.
-void allsame(std::vector<Instance> all) {
-  auto size = [](const Instance &in) {
-    return std::make_tuple(in.n, in.m, text(in).size());
-  };
-  std::stable_sort(all.begin(), all.end(), [&](const Instance &x, const Instance &y) {
-    return size(x) < size(y);
-  });
-  for (const Instance &in : all) ASSERT_TRUE(same(in));
-}
-
 // Every point but 'off' on an infinite plane, x = inf say, so that they are
 // all NaN apart: only the subsets that hold the point off it have a total,
 // inf. That point is finite or on the opposite plane, where its distance to
@@ -94,33 +68,6 @@ Instance infinite(Rng &r, int n, int m) {
     if (r(0, 1)) in.coords[3 * size_t(r(0, n - 1)) + c] = neg ? "inf" : "-inf";
   }
   return in;
-}
-
-// The brute force: pair totals of every m-subset, each summed once over its
-// pairs in one fixed order. That is what the answer would be if the order of
-// additions did not matter, and what it is when no sum rounds.
-std::string fixedorder(const Instance &in) {
-  int n = in.n;
-  double d[20][20] = {};
-  for (int p = 0; p < n; p++)
-    for (int q = 0; q < n; q++)
-      for (int c = 0; c < 3; c++) {
-        double t =
-            atof(in.coords[3 * p + c].c_str()) - atof(in.coords[3 * q + c].c_str());
-        d[p][q] += t * t;
-      }
-  double best = 0;
-  for (int s = 0; s < 1 << n; s++) {
-    if (__builtin_popcount(unsigned(s)) != in.m) continue;
-    double total = 0;
-    for (int p = 0; p < n; p++)
-      for (int q = p + 1; q < n; q++)
-        if ((s >> p & 1) && (s >> q & 1)) total += d[p][q];
-    if (total > best) best = total;
-  }
-  char buf[400];
-  snprintf(buf, sizeof buf, "%.9lf\n", best);
-  return buf;
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 Scratch::Scratch(bool named) {
   char name[] = "/tmp/a-test-XXXXXX";
@@ -101,5 +103,52 @@ std::string micros(long long v) {
   char buf[40];
   unsigned long long u = v < 0 ? 0ULL - (unsigned long long)v : (unsigned long long)v;
   snprintf(buf, sizeof buf, "%s%llu.%06llu", v < 0 ? "-" : "", u / 1000000, u % 1000000);
+  return buf;
+}
+
+testing::AssertionResult same(const Instance &in) {
+  std::string input = text(in);
+  Outcome want = run(REFERENCE, input), got = run(SOLVER, input);
+  if (want.status != 0)
+    return testing::AssertionFailure() << "the reference failed on\n" << input;
+  if (got.out == want.out && got.err.empty() && got.status == 0)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "n = " << in.n << ", m = " << in.m << ":\n"
+         << input << "solver: status " << got.status << ", stdout [" << got.out
+         << "], stderr [" << got.err << "]\nreference: " << want.out;
+}
+
+void allsame(std::vector<Instance> all) {
+  auto size = [](const Instance &in) {
+    return std::make_tuple(in.n, in.m, text(in).size());
+  };
+  std::stable_sort(all.begin(), all.end(), [&](const Instance &x, const Instance &y) {
+    return size(x) < size(y);
+  });
+  for (const Instance &in : all) ASSERT_TRUE(same(in));
+}
+
+std::string fixedorder(const Instance &in) {
+  int n = in.n;
+  double d[20][20] = {};
+  for (int p = 0; p < n; p++)
+    for (int q = 0; q < n; q++)
+      for (int c = 0; c < 3; c++) {
+        double t = strtod(in.coords[3 * p + c].c_str(), nullptr) -
+                   strtod(in.coords[3 * q + c].c_str(), nullptr);
+        d[p][q] += t * t;
+      }
+  double best = 0;
+  for (int s = 0; s < 1 << n; s++) {
+    if (__builtin_popcount(unsigned(s)) != in.m) continue;
+    double total = 0;
+    for (int p = 0; p < n; p++)
+      for (int q = p + 1; q < n; q++)
+        if ((s >> p & 1) && (s >> q & 1)) total += d[p][q];
+    if (total > best) best = total;
+  }
+  char buf[400];
+  snprintf(buf, sizeof buf, "%.9lf\n", best);
   return buf;
 }

@@ -1,5 +1,6 @@
 // Running the solver as a black box, and writing instances for it.
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <random>
@@ -56,6 +57,20 @@ struct Instance {
 };
 
 std::string text(const Instance &in);
+
+// The solver against the reference on 'in': the same standard output,
+// nothing on standard error, status 0.
+testing::AssertionResult same(const Instance &in);
+
+// Each instance against the reference, the smallest first (fewest points,
+// then the smallest m, then the shortest text), stopping at the first that
+// differs: a fault shows on its smallest instance, the easiest to follow.
+void allsame(std::vector<Instance> all);
+
+// The brute force: pair totals of every m-subset, each summed once over its
+// pairs in one fixed order. That is what the answer would be if the order of
+// additions did not matter, and what it is when no sum rounds.
+std::string fixedorder(const Instance &in);
 
 // A seeded stream of integers in [lo, hi]; std::mt19937_64 is the same on
 // every platform, unlike the standard distributions.
