@@ -127,11 +127,17 @@ template <int width>
 struct Vector {
   typedef double type __attribute__((vector_size(width * sizeof(double))));
 };
-// The two lanes of a pair, on every processor.
+// Two lanes, on every processor: the exact path's vector.
 typedef Vector<2>::type lanes;
-const int pairwidth = sizeof(lanes) / sizeof(double);
-const int npairs = (1 << low) / pairwidth;
-static_assert(low >= 2 && pairwidth == 2, "a block must be whole vectors of two pairs");
+const int twolanes = sizeof(lanes) / sizeof(double);
+
+// The points of the lanes of a group of 'width' masks: 1..lanebits(width).
+constexpr int lanebits(int width) { return width == 4 ? 2 : 1; }
+// The largest size of a group of 'width' masks: its other low points.
+constexpr int largest(int width) { return low - lanebits(width); }
+static_assert(low >= lanebits(4), "a block must hold a whole group of four masks");
+// Enough to unroll every loop over the groups of a block.
+const int unrollall = 1 << low;
 
 const int unsignedbits = std::numeric_limits<unsigned>::digits;
 
@@ -296,7 +302,7 @@ static void store(double *at, lanes v) { memcpy(at, &v, sizeof v); }
 
 // The vector v at 'at' of f or of a gain row, read or written: it starts on a
 // boundary of its size, since f, every block and every row do, and so does
-// each vector of pairs in them.
+// each group in them.
 template <class V>
 INLINED void get(V &v, const double *at) {
   assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
@@ -306,18 +312,6 @@ template <class V>
 INLINED void put(double *at, const V &v) {
   assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
   memcpy(__builtin_assume_aligned(at, sizeof v), &v, sizeof v);
-}
-
-static lanes pairat(const double *at) {
-  lanes v;
-  get(v, at);
-  return v;
-}
-
-// The pairs 'first' and 'second' as the vector of four lanes at 'at'.
-INLINED void putpairs(double *at, lanes first, lanes second) {
-  Vector<4>::type both = __builtin_shufflevector(first, second, 0, 1, 2, 3);
-  put(at, both);
 }
 
 // f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
@@ -330,25 +324,35 @@ double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hu
 static_assert(sizeof fstorage / sizeof(double) - hugepage / sizeof(double) >= 1 << 20,
               "f must hold every mask of 20 points");
 
-// The pairs of a block by rank: the pair of rank r is byrank[r] and the rank
-// of pair i is rank[i]; the pairs of at most 'size' points are the first
-// upto[size].
+// The groups of 'width' masks of a block by rank: the group of rank r is
+// byrank[r] and the rank of group i is rank[i]; the groups of at most 'size'
+// points are the first upto[size].
+template <int width>
 struct Ranks {
-  int byrank[npairs], rank[npairs], upto[low];
+  static const int groups = (1 << low) / width;
+  int byrank[groups], rank[groups], upto[largest(width) + 1];
 };
-constexpr Ranks ranks = [] {
-  Ranks table{};
+template <int width>
+constexpr Ranks<width> ranks = [] {
+  Ranks<width> table{};
   int ranked = 0;
-  for (int size = 0; size < low; size++) {
-    for (int i = 0; i < npairs; i++)
+  for (int size = 0; size <= largest(width); size++) {
+    for (int i = 0; i < table.groups; i++)
       if (cal(i) == size) table.rank[i] = ranked, table.byrank[ranked++] = i;
     table.upto[size] = ranked;
   }
   return table;
 }();
 
-// gains(k)[j] is a row of the block's order: the pair of rank r in its
-// places 2r and 2r + 1.
+// The place in a block of the mask 'inblock' of its low points: the groups
+// in rank order, each group's masks in lane order.
+template <int width>
+constexpr int placein(int inblock) {
+  return width * ranks<width>.rank[inblock / width] + inblock % width;
+}
+
+// gains(k)[j] is a row of the blocks' order: the mask 'inblock' of the low
+// points in its place placein(inblock).
 alignas(64) static double pathgains[21 * 21][1 << low];
 static int path[21];    // path[k]: the mask of the high points at depth k
 static int points[21];  // points[k]: the high point that depth k + 1 adds
@@ -388,87 +392,92 @@ static int pastdescendants(int w) { return w + (w & -w); }
 
 // Depth 0, the block of no high points: the gains over the low points alone,
 // one addition each, for every point of the instance.
-static void lowgains() {
+template <int width>
+INLINED void lowgains() {
   for (int j = 1; j <= n; j++) {
     double sum[1 << low] = {};
     for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + d[j][topof(s)];
-    for (int r = 0; r < npairs; r++)
-      for (int lane = 0; lane < pairwidth; lane++)
-        gains(0)[j][2 * r + lane] = sum[2 * ranks.byrank[r] + lane];
+    for (int s = 0; s < 1 << low; s++) gains(0)[j][placein<width>(s)] = sum[s];
   }
 }
 
-// The candidates that add a low point, for the pairs of ranks r to used - 1
+// The candidates that each mask of the group of rank r takes from the
+// group's own masks, with the gains g at their places in the block: for four
+// lanes, lane 1 from lane 0 with point 1, lanes 2 and 3 from lanes 0 and 1
+// with point 2, then lane 3 from lane 2 with point 1, so that each lane is
+// final when it is read (lane 0 before, lane 1 after the first step, lane 2
+// after the second). Each candidate vector holds the stored value in the
+// lanes that the step does not change, which raise() then keeps.
+template <int width>
+INLINED void within(typename Vector<width>::type &best, const double (*g)[1 << low],
+                    int r) {
+  typename Vector<width>::type one, two;
+  get(one, g[1] + width * r);
+  if constexpr (width == 2) {
+    raise(best, __builtin_shufflevector(best, best + one, 0, 2));
+  } else {
+    static_assert(width == 4, "a group of two or four masks");
+    get(two, g[2] + width * r);
+    raise(best, __builtin_shufflevector(best, best + one, 0, 4, 2, 3));
+    raise(best, __builtin_shufflevector(best, best + two, 0, 1, 4, 5));
+    raise(best, __builtin_shufflevector(best, best + one, 0, 1, 2, 6));
+  }
+}
+
+// The candidates that add a low point, for the groups of ranks r to used - 1
 // of 'block', with the gains g of its depth. Needs in the block the best of
 // its other candidates so far: those from its high sources, or at depth 0
-// f's zeros. Leaves the pairs final. Each pair takes the candidates from its
-// sources, the pairs without one of its points among 2..low, of lower rank
-// and so final; then lane 1 takes lane 0, final by then, with point 1. One
-// instance for each rank, so that the sources are constants. A pair at a
-// time, since the sources of two pairs side by side differ; but with four
-// lanes the first pair of a vector is 'held' until the second is final, so
-// that both go in one store: the children read the block by whole vectors
-// next, and a load takes its value from one earlier store, not from two.
+// f's zeros. Leaves the groups final. Each group takes the candidates from
+// its sources, the groups without one of its points past the lanes' (the
+// same lanes, gains at the same places), of lower rank and so final; then
+// within() gives the candidates among its own masks. One instance for each
+// rank, so that the sources are constants; a group is one vector, loaded
+// and stored once.
 template <int width, int r>
-INLINED void inside(double *block, const double (*g)[1 << low], int used, lanes held) {
-  constexpr int per = width / pairwidth;  // pairs in a vector
-  static_assert(per == 1 || per == 2, "a vector of one or two pairs");
-  if constexpr (r < npairs) {
-    constexpr bool second = r % per == 1;  // after the held pair r - 1
-    if (r == used) {
-      if constexpr (second) putpairs(block + 2 * (r - 1), held, pairat(block + 2 * r));
-      return;
-    }
-    constexpr int i = ranks.byrank[r];
-    lanes best = pairat(block + 2 * r);
+INLINED void inside(double *block, const double (*g)[1 << low], int used) {
+  constexpr const Ranks<width> &order = ranks<width>;
+  if constexpr (r < order.groups) {
+    if (r == used) return;
+    constexpr int i = order.byrank[r];
+    typename Vector<width>::type best, from, gain;
+    get(best, block + width * r);
 #pragma GCC unroll low
     for (int rest = i; rest; rest &= rest - 1) {
-      int source = 2 * ranks.rank[i - (rest & -rest)];
-      int j = __builtin_ctz(unsigned(rest)) + 2;
-      assert(source < 2 * r);
-      lanes pair = second && source == 2 * (r - 1) ? held : pairat(block + source);
-      raise(best, pair + pairat(g[j] + source));
+      int source = width * order.rank[i - (rest & -rest)];
+      int j = __builtin_ctz(unsigned(rest)) + lanebits(width) + 1;
+      assert(source < width * r);
+      get(from, block + source);
+      get(gain, g[j] + source);
+      raise(best, from + gain);
     }
-    lanes one = best + pairat(g[1] + 2 * r);
-    best[1] = larger(one[0], best[1]);
-    if constexpr (per == 1) store(block + 2 * r, best);
-    if constexpr (second) putpairs(block + 2 * (r - 1), held, best);
-    inside<width, r + 1>(block, g, used, best);
+    within<width>(best, g, r);
+    put(block + width * r, best);
+    inside<width, r + 1>(block, g, used);
   }
 }
 
 // The largest of 'best' and the final totals of m points in the block at
 // depth k, of which the first 'masks' hold only points of the instance.
-// Its masks of m points have m - k low points: with most == min(m - k,
-// low - 1), lane 0 of the pairs of m - k points and lane 1 of those of one
-// fewer, or the block's last mask when m - k == low. Inlined, so that most
-// and masks are constants in each visit().
-INLINED double keep(const double *block, int k, int most, int masks, double best) {
-  if (m - k == most) {
-    for (int lane = 0; lane <= std::min(most, 1); lane++) {
-      int size = most - lane;
-      for (int r = size ? ranks.upto[size - 1] : 0; r < ranks.upto[size]; r++)
-        if (2 * ranks.byrank[r] + lane < masks) raise(best, block[2 * r + lane]);
-    }
-  } else if (m - k == low && (1 << low) - 1 < masks) {
-    raise(best, block[(1 << low) - 1]);
+// Its masks of m points have m - k low points: in each lane, those of the
+// groups of m - k points less the lane's. Inlined, so that width is a
+// constant in each visit().
+template <int width>
+INLINED double keep(const double *block, int k, int masks, double best) {
+  constexpr const Ranks<width> &order = ranks<width>;
+  for (int lane = 0; lane < width; lane++) {
+    int size = m - k - cal(lane);
+    if (size < 0 || size > largest(width)) continue;
+    for (int r = size ? order.upto[size - 1] : 0; r < order.upto[size]; r++)
+      if (width * order.byrank[r] + lane < masks) raise(best, block[width * r + lane]);
   }
   return best;
-}
-
-// The vectors of 'width' lanes that hold the pairs of ranks below 'used'.
-// When width / 2 does not divide used, the last one also holds pairs of
-// more points, masks past m that no final value takes: their sums cost
-// nothing and change nothing.
-constexpr int vectorsfor(int width, int used) {
-  return (pairwidth * used + width - 1) / width;
 }
 
 // to = from + entry, for the first 'vectors' vectors of a row.
 template <int width, int vectors>
 INLINED void step(double *to, const double *from, double entry) {
   typename Vector<width>::type sum;
-#pragma GCC unroll npairs
+#pragma GCC unroll unrollall
   for (int v = 0; v < vectors; v++) {
     get(sum, from + v * width);
     put(to + v * width, sum + entry);
@@ -476,15 +485,15 @@ INLINED void step(double *to, const double *from, double entry) {
 }
 
 // Fills the block of the high points 'mask' at depth k >= 1, whose top is
-// 'top', for its pairs of at most 'most' points. Needs its sources final,
+// 'top', for its groups of at most 'most' points. Needs its sources final,
 // path and points up to depth k set, and gains(k - 1) of its parent. Leaves
 // its masks of at most m points final and, unless it is a leaf, gains(k) for
 // its children. Returns the largest of 'best' and its totals of m points.
 template <int width, int most, bool leaf>
 INLINED double visit(int mask, int k, int top, double best) {
   typedef typename Vector<width>::type vector;
-  const int used = ranks.upto[most], vectors = vectorsfor(width, used);
-  assert(k >= 1 && k <= m && most == std::min(m - k, low - 1));
+  const int vectors = ranks<width>.upto[most];  // a group each
+  assert(k >= 1 && k <= m && most == std::min(m - k, largest(width)));
   assert(mask == path[k] && mask % (1 << low) == 0 && points[k - 1] == top);
   assert(leaf == (top == n || k == m));
   double *block = &f[mask];
@@ -499,18 +508,18 @@ INLINED double visit(int mask, int k, int top, double best) {
     double *to = gains(k)[j];
     const double *source = block - a[j];
     __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
-#pragma GCC unroll npairs
+#pragma GCC unroll unrollall
     for (int v = 0; v < vectors; v++) {
-      vector sum, pairs;
+      vector sum, groups;
       get(sum, from + v * width);
       sum += entry;
       if (!leaf) put(to + v * width, sum);
-      get(pairs, source + v * width);
-      raise(candidates[v], pairs + sum);
+      get(groups, source + v * width);
+      raise(candidates[v], groups + sum);
     }
   }
   // 2. Store them: the low-point candidates start from these.
-#pragma GCC unroll npairs
+#pragma GCC unroll unrollall
   for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
   if (k < m) {
     // 3. The children's gains of the low points and of the points above top.
@@ -518,34 +527,35 @@ INLINED double visit(int mask, int k, int top, double best) {
     for (int j = 1; j <= low; j++) step<width, vectors>(to[j], from[j], d[j][top]);
     for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
     // 4. The candidates that add a low point.
-    inside<width, 0>(block, gains(k), used, lanes{});
+    inside<width, 0>(block, gains(k), vectors);
   }
   // 5. The best total of m points.
-  return keep(block, k, most, 1 << low, best);
+  return keep<width>(block, k, 1 << low, best);
 }
 
-// visit() for most == needed, 0..low - 1, leaf or not.
+// visit() for most == needed, 0..largest(width), leaf or not.
 template <int width, int most>
 INLINED double dispatch(int needed, int mask, int k, int top, double best) {
-  if constexpr (most < low - 1)
+  if constexpr (most < largest(width))
     if (needed != most) return dispatch<width, most + 1>(needed, mask, k, top, best);
   if (top == n || k == m) return visit<width, most, true>(mask, k, top, best);
   return visit<width, most, false>(mask, k, top, best);
 }
 
 #ifndef NDEBUG
-// The place in f of a mask: blocks in mask order, and in each block the
-// pairs in rank order.
+// The place in f of a mask, for groups of 'width' masks: blocks in mask
+// order, each block's masks at their placein().
+template <int width>
 static int place(int mask) {
   int inblock = mask % (1 << low);
-  return mask - inblock + pairwidth * ranks.rank[inblock / 2] + inblock % 2;
+  return mask - inblock + placein<width>(inblock);
 }
 
 // The fill checked against the plain programme, for an instance small enough:
-// every mask of at most m points must hold the plain programme's bits, and
-// 'best' must be their largest total of m points. Aborts with a message that
-// names the first mask that differs.
-static void checkfill(double best) {
+// every mask of at most m points must hold the plain programme's bits at its
+// place, and 'best' must be their largest total of m points. Aborts with a
+// message that names the first mask that differs.
+static void checkfill(double best, int (*placeof)(int)) {
   const int checked = 12;
   if (n > checked) return;
   static double plain[1 << checked];
@@ -562,7 +572,7 @@ static void checkfill(double best) {
   double want = 0;
   for (int mask = 0; mask < 1 << n; mask++) {
     if (cal(mask) > m) continue;
-    const double &got = f[place(mask)];
+    const double &got = f[placeof(mask)];
     if (memcmp(&got, &plain[mask], sizeof plain[0]) != 0) {
       fprintf(stderr,
               "a: the fill left %a for the mask %#x where the plain programme has %a\n",
@@ -586,13 +596,17 @@ static int maskofwalk(int w) {
 }
 #endif
 
-// The blocks past depth 0 in walk order, of at most m high points, in
-// vectors of 'width' lanes; the blocks past m high points are skipped with
-// all their descendants. Returns the largest of 'best' and their totals of
-// m points.
+// Depth 0, then the blocks past it in walk order, of at most m high points,
+// in groups of 'width' masks; the blocks past m high points are skipped
+// with all their descendants. Returns the largest of 0 and the totals of m
+// points.
 template <int width>
-INLINED double walk(double best) {
-  static_assert((1 << low) % width == 0, "a block must be whole vectors");
+INLINED double fillwith() {
+  static_assert((1 << low) % width == 0, "a block must be whole groups");
+  lowgains<width>();
+  inside<width, 0>(f, gains(0), ranks<width>.upto[std::min(m, largest(width))]);
+  // When n < low, the masks past 1 << n have points that the instance lacks.
+  double best = keep<width>(f, 0, 1 << std::min(n, low), 0);
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
     int k = cal(w);
     if (k > m) {
@@ -604,41 +618,32 @@ INLINED double walk(double best) {
     assert(path[k - 1] == maskofwalk(w & (w - 1)));
     path[k] = path[k - 1] + a[top];
     points[k - 1] = top;
-    best = dispatch<width, 0>(std::min(m - k, low - 1), path[k], k, top, best);
+    best = dispatch<width, 0>(std::min(m - k, largest(width)), path[k], k, top, best);
     w++;
   }
   return best;
 }
 
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
-#define WIDE 1
 // Four lanes where the processor has AVX2, as glibc's loader found it, once
 // at start (GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2 turns it off). AVX2 does
 // not imply FMA, and nothing contracts with -ffp-contract=off.
 static const bool wide = CPU_FEATURE_ACTIVE(AVX2);
-__attribute__((target("avx2"))) static double widewalk(double best) {
-  return walk<4>(best);
-}
+__attribute__((target("avx2"))) static double widefill() { return fillwith<4>(); }
+#else
+const bool wide = false;
+static double widefill() { return fillwith<2>(); }
 #endif
 
 // Fills f for 2 <= m <= n, and returns the largest of 0 and the totals of
 // m points, the answer. Leaves every mask of at most m points final, at its
-// place in f (the pairs of each block by rank): depth 0 first, then the
-// walk.
+// place in f for the width of the run.
 static double fill() {
   assert(m >= 2 && m <= n);
   hugepages();
-  lowgains();
-  inside<pairwidth, 0>(f, gains(0), ranks.upto[std::min(m, low - 1)], lanes{});
-  // When n < low, the masks past 1 << n have points that the instance lacks.
-  double best = keep(f, 0, std::min(m, low - 1), 1 << std::min(n, low), 0);
-#ifdef WIDE
-  best = wide ? widewalk(best) : walk<pairwidth>(best);
-#else
-  best = walk<pairwidth>(best);
-#endif
+  double best = wide ? widefill() : fillwith<2>();
 #ifndef NDEBUG
-  checkfill(best);
+  checkfill(best, wide ? place<4> : place<2>);
 #endif
   return best;
 }
@@ -669,7 +674,7 @@ static bool exact() {
 // are padded to whole lanes: a row's last lane starts at n <= 20 and ends at
 // n + 1 <= 21. Gains hold -inf past n, which never wins.
 const int padded = 22;  // points 0..21
-static_assert(padded >= 20 + pairwidth, "a row must hold the lane that starts at n");
+static_assert(padded >= 20 + twolanes, "a row must hold the lane that starts at n");
 const double never = -std::numeric_limits<double>::infinity();
 static double row[21][padded];
 // bothrows[twofrom[q] + u - q - 1][j] = d[q][j] + d[u][j], for the points
@@ -687,7 +692,7 @@ static lanes threemore(int p, const double *gain, lanes best) {
       double base = gain[q] + gain[u] + row[q][u];
       const double *both = bothrows[twofrom[q] + u - q - 1];
       lanes bases = {base, base};
-      for (int j = u + 1; j <= n; j += pairwidth)
+      for (int j = u + 1; j <= n; j += twolanes)
         best = larger(bases + load(gain + j) + load(both + j), best);
     }
   return best;
@@ -695,7 +700,7 @@ static lanes threemore(int p, const double *gain, lanes best) {
 
 // The gains over one more point q, for the points after it, and -inf past n.
 static void over(double *next, const double *gain, int q) {
-  for (int j = q + 1; j <= n; j += pairwidth)
+  for (int j = q + 1; j <= n; j += twolanes)
     store(next + j, load(gain + j) + load(row[q] + j));
   next[n + 1] = never;
 }
