@@ -401,23 +401,50 @@ INLINED void lowgains() {
   }
 }
 
+// How inside() comes by the gains of the low points: as lowgains() left
+// them (depth 0), or made from the parent's, with or without storing them
+// for the children (a leaf has none).
+enum Making : int { given, made, madeandstored };
+
+// The rows of gains of the low points for inside(): 'from' as they are, or
+// the parent's 'from' plus entry[j] = d[j][top], stored in 'to'.
+struct Lowrows {
+  const double (*from)[1 << low];
+  double (*to)[1 << low];
+  double entry[low + 1];
+};
+
+// The gains of the low point j for the group at 'at', as 'how' makes them.
+// inside() reads the row of a point of the lanes at each of its groups, and
+// the row of another point j at each source without j, once each: so a
+// gain is made where it is read, once, and a child, whose groups are a
+// prefix of its parent's and take from the same sources, reads only gains
+// made there.
+template <Making how, class V>
+INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
+  get(gain, rows.from[j] + at);
+  if constexpr (how != given) {
+    gain += rows.entry[j];
+    if constexpr (how == madeandstored) put(rows.to[j] + at, gain);
+  }
+}
+
 // The candidates that each mask of the group of rank r takes from the
-// group's own masks, with the gains g at their places in the block: for four
-// lanes, lane 1 from lane 0 with point 1, lanes 2 and 3 from lanes 0 and 1
-// with point 2, then lane 3 from lane 2 with point 1, so that each lane is
-// final when it is read (lane 0 before, lane 1 after the first step, lane 2
-// after the second). Each candidate vector holds the stored value in the
-// lanes that the step does not change, which raise() then keeps.
-template <int width>
-INLINED void within(typename Vector<width>::type &best, const double (*g)[1 << low],
-                    int r) {
+// group's own masks: for four lanes, lane 1 from lane 0 with point 1, lanes
+// 2 and 3 from lanes 0 and 1 with point 2, then lane 3 from lane 2 with
+// point 1, so that each lane is final when it is read (lane 0 before, lane
+// 1 after the first step, lane 2 after the second). Each candidate vector
+// holds the stored value in the lanes that the step does not change, which
+// raise() then keeps.
+template <int width, Making how>
+INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int r) {
   typename Vector<width>::type one, two;
-  get(one, g[1] + width * r);
+  gainof<how>(one, rows, 1, width * r);
   if constexpr (width == 2) {
     raise(best, __builtin_shufflevector(best, best + one, 0, 2));
   } else {
     static_assert(width == 4, "a group of two or four masks");
-    get(two, g[2] + width * r);
+    gainof<how>(two, rows, 2, width * r);
     raise(best, __builtin_shufflevector(best, best + one, 0, 4, 2, 3));
     raise(best, __builtin_shufflevector(best, best + two, 0, 1, 4, 5));
     raise(best, __builtin_shufflevector(best, best + one, 0, 1, 2, 6));
@@ -425,16 +452,16 @@ INLINED void within(typename Vector<width>::type &best, const double (*g)[1 << l
 }
 
 // The candidates that add a low point, for the groups of ranks r to used - 1
-// of 'block', with the gains g of its depth. Needs in the block the best of
-// its other candidates so far: those from its high sources, or at depth 0
-// f's zeros. Leaves the groups final. Each group takes the candidates from
-// its sources, the groups without one of its points past the lanes' (the
-// same lanes, gains at the same places), of lower rank and so final; then
-// within() gives the candidates among its own masks. One instance for each
-// rank, so that the sources are constants; a group is one vector, loaded
-// and stored once.
-template <int width, int r>
-INLINED void inside(double *block, const double (*g)[1 << low], int used) {
+// of 'block', with the gains of the low points that 'rows' and 'how' give.
+// Needs in the block the best of its other candidates so far: those from
+// its high sources, or at depth 0 f's zeros. Leaves the groups final. Each
+// group takes the candidates from its sources, the groups without one of
+// its points past the lanes' (the same lanes, gains at the same places), of
+// lower rank and so final; then within() gives the candidates among its own
+// masks. One instance for each rank, so that the sources are constants; a
+// group is one vector, loaded and stored once.
+template <int width, int r, Making how>
+INLINED void inside(double *block, const Lowrows &rows, int used) {
   constexpr const Ranks<width> &order = ranks<width>;
   if constexpr (r < order.groups) {
     if (r == used) return;
@@ -447,12 +474,12 @@ INLINED void inside(double *block, const double (*g)[1 << low], int used) {
       int j = __builtin_ctz(unsigned(rest)) + lanebits(width) + 1;
       assert(source < width * r);
       get(from, block + source);
-      get(gain, g[j] + source);
+      gainof<how>(gain, rows, j, source);
       raise(best, from + gain);
     }
-    within<width>(best, g, r);
+    within<width, how>(best, rows, r);
     put(block + width * r, best);
-    inside<width, r + 1>(block, g, used);
+    inside<width, r + 1, how>(block, rows, used);
   }
 }
 
@@ -522,12 +549,14 @@ INLINED double visit(int mask, int k, int top, double best) {
 #pragma GCC unroll unrollall
   for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
   if (k < m) {
-    // 3. The children's gains of the low points and of the points above top.
+    // 3. The children's gains of the points above top.
     double(*to)[1 << low] = gains(k), (*from)[1 << low] = gains(k - 1);
-    for (int j = 1; j <= low; j++) step<width, vectors>(to[j], from[j], d[j][top]);
     for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
-    // 4. The candidates that add a low point.
-    inside<width, 0>(block, gains(k), vectors);
+    // 4. The candidates that add a low point, with the gains of the low
+    // points made on the way.
+    Lowrows rows{from, to, {}};
+    for (int j = 1; j <= low; j++) rows.entry[j] = d[j][top];
+    inside<width, 0, leaf ? made : madeandstored>(block, rows, vectors);
   }
   // 5. The best total of m points.
   return keep<width>(block, k, 1 << low, best);
@@ -604,7 +633,8 @@ template <int width>
 INLINED double fillwith() {
   static_assert((1 << low) % width == 0, "a block must be whole groups");
   lowgains<width>();
-  inside<width, 0>(f, gains(0), ranks<width>.upto[std::min(m, largest(width))]);
+  Lowrows rows{gains(0), gains(0), {}};
+  inside<width, 0, given>(f, rows, ranks<width>.upto[std::min(m, largest(width))]);
   // When n < low, the masks past 1 << n have points that the instance lacks.
   double best = keep<width>(f, 0, 1 << std::min(n, low), 0);
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
