@@ -461,13 +461,14 @@ INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int
 // masks. One instance for each rank, so that the sources are constants; a
 // group is one vector, loaded and stored once.
 template <int width, int r, Making how>
-INLINED void inside(double *block, const Lowrows &rows, int used) {
+INLINED void inside(double *block, const Lowrows &rows, int used,
+                    const typename Vector<width>::type *start) {
   constexpr const Ranks<width> &order = ranks<width>;
   if constexpr (r < order.groups) {
     if (r == used) return;
     constexpr int i = order.byrank[r];
     typename Vector<width>::type best, from, gain;
-    get(best, block + width * r);
+    best = start[r];
 #pragma GCC unroll low
     for (int rest = i; rest; rest &= rest - 1) {
       int source = width * order.rank[i - (rest & -rest)];
@@ -479,7 +480,7 @@ INLINED void inside(double *block, const Lowrows &rows, int used) {
     }
     within<width, how>(best, rows, r);
     put(block + width * r, best);
-    inside<width, r + 1, how>(block, rows, used);
+    inside<width, r + 1, how>(block, rows, used, start);
   }
 }
 
@@ -545,10 +546,10 @@ INLINED double visit(int mask, int k, int top, double best) {
       raise(candidates[v], groups + sum);
     }
   }
-  // 2. Store them: the low-point candidates start from these.
+  if (k == m) {
 #pragma GCC unroll unrollall
-  for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
-  if (k < m) {
+    for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
+  } else {
     // 3. The children's gains of the points above top.
     double(*to)[1 << low] = gains(k), (*from)[1 << low] = gains(k - 1);
     for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
@@ -556,7 +557,7 @@ INLINED double visit(int mask, int k, int top, double best) {
     // points made on the way.
     Lowrows rows{from, to, {}};
     for (int j = 1; j <= low; j++) rows.entry[j] = d[j][top];
-    inside<width, 0, leaf ? made : madeandstored>(block, rows, vectors);
+    inside<width, 0, leaf ? made : madeandstored>(block, rows, vectors, candidates);
   }
   // 5. The best total of m points.
   return keep<width>(block, k, 1 << low, best);
@@ -634,7 +635,8 @@ INLINED double fillwith() {
   static_assert((1 << low) % width == 0, "a block must be whole groups");
   lowgains<width>();
   Lowrows rows{gains(0), gains(0), {}};
-  inside<width, 0, given>(f, rows, ranks<width>.upto[std::min(m, largest(width))]);
+  const typename Vector<width>::type zeros[ranks<width>.groups] = {};
+  inside<width, 0, given>(f, rows, ranks<width>.upto[std::min(m, largest(width))], zeros);
   // When n < low, the masks past 1 << n have points that the instance lacks.
   double best = keep<width>(f, 0, 1 << std::min(n, low), 0);
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
