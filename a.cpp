@@ -11,10 +11,9 @@
 // the same order; it only makes fewer of them, and faster:
 // - The masks are filled block by block, each block after its parent, so that
 //   the gains of a block are its parent's plus one addition each (fill()).
-// - Inside a block, the two masks of a pair share their sums as the two lanes
-//   of one vector, and the candidates from each source come in one
-//   branch-free sweep (visit()); where the processor has AVX2, two pairs
-//   share a vector of four lanes.
+// - Inside a block, the masks of a group, two or, where the processor has
+//   AVX2, four, share their sums as the lanes of one vector, and the
+//   candidates from each source come in one branch-free sweep (visit()).
 // - Masks of more than m points are never needed, nor is f when m < 2 or
 //   m > n.
 // - When no sum of squared distances can round (whole-number entries of d
@@ -31,20 +30,27 @@
 // - block: the 1 << low masks with the same high points H, f[H] up to
 //   f[H + (1 << low) - 1]. Its depth k is the number of its high points, its
 //   top the largest of them.
-// - pair i, for 0 <= i < npairs: the masks 2i and 2i + 1 of a block, which
-//   differ in point 1 only; bit b of i is point b + 2, and the size of the
-//   pair is the number of those points. Its masks are lanes 0 and 1 of one
-//   vector of two doubles, the type 'lanes'.
-// - rank: the place of a pair when a block's pairs are ordered by size, so
-//   that every pair comes after the pairs that it takes candidates from. A
-//   block stores its pairs in rank order: the pair of rank r of the block H
-//   is f[H + 2r] and f[H + 2r + 1], and the rows of gains likewise.
-// - width: the lanes of the vectors of the walk, 2, or 4 where the processor
-//   has AVX2 (chosen at start). A vector holds width / 2 pairs of
-//   consecutive ranks, so the blocks' vectors of the same place line up.
-// - most: the largest pair size that the block at depth k needs,
-//   min(m - k, low - 1); it fills the pairs of ranks below used, those of at
-//   most 'most' points.
+// - width: the lanes of the vectors of the fill, 2, or 4 where the processor
+//   has AVX2, chosen once at start; a run uses one width throughout, and
+//   with it one order of the masks in f and in the gains.
+// - group i, for 0 <= i < (1 << low) / width: the masks width * i + lane of
+//   a block, lane 0..width - 1, which differ in the points of the lanes
+//   only, 1..lanebits(width) (point 1 for two lanes, 1 and 2 for four); bit
+//   b of i is the next point, b + lanebits(width) + 1, and the size of the
+//   group is the number of those points, at most largest(width). Its masks
+//   are the lanes of one vector.
+// - rank: the place of a group when a block's groups are ordered by size,
+//   so that every group comes after the groups that it takes candidates
+//   from. A block stores its groups in rank order: the lanes of the group of
+//   rank r of the block H are f[H + width * r] up to f[H + width * r +
+//   width - 1], and the rows of gains likewise.
+// - most: the largest group size that the block at depth k needs,
+//   min(m - k, largest(width)); it fills the groups of ranks below used,
+//   those of at most 'most' points. A lane with more low points than m - k
+//   in them may stay unfinished: every mask that is final reads only masks
+//   with fewer points, in its block or in a block with fewer high points at
+//   the same place, and those are in groups that are filled and are final
+//   too.
 // - walk: the order of the blocks. A block's walk number is its set of high
 //   points written backwards, bit b for point n - b, and blocks come in
 //   increasing walk number: each after its parent, the block without its top
@@ -55,12 +61,13 @@
 // - path: path[k] is the mask of high points of the block at depth k on the
 //   way to the current block, points[k] the high point that depth k + 1
 //   adds; so points[k - 1] is the top of the block at depth k.
-// - gains(k)[j][2r + lane]: for the block at depth k on the path, the sum of
-//   d[j][q] over the points q of that lane of the pair of rank r and the
-//   block's high points, in ascending order of q. For j outside the block
-//   it is the gain of j over those masks; for a high point j of the block,
-//   the gain that j brings to them without j (d[j][j] is +0 and changes no
-//   sum).
+// - gains(k)[j][width * r + lane]: for the block at depth k on the path, the
+//   sum of d[j][q] over the points q of that lane of the group of rank r and
+//   the block's high points, in ascending order of q. For j outside the
+//   block it is the gain of j over those masks; for a high point j of the
+//   block, the gain that j brings to them without j (d[j][j] is +0 and
+//   changes no sum). Past depth 0 the row of a low point holds only the
+//   places that inside() reads (gainof()).
 // - leaf: a block without children, whose top is n or whose depth is m.
 //
 // The fill rests on two facts:
@@ -84,7 +91,8 @@
 // - f is all zero when the fill starts, as in the plain algorithm: a process
 //   solves one instance, and its static storage starts zero.
 // - Every source of a candidate is final before it is read: a block comes
-//   after its sources, and inside a block a pair after those it takes from.
+//   after its sources, inside a block a group after those it takes from, and
+//   inside a group a lane after those it takes from.
 
 #include <sys/mman.h>
 
@@ -453,13 +461,14 @@ INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int
 
 // The candidates that add a low point, for the groups of ranks r to used - 1
 // of 'block', with the gains of the low points that 'rows' and 'how' give.
-// Needs in the block the best of its other candidates so far: those from
-// its high sources, or at depth 0 f's zeros. Leaves the groups final. Each
-// group takes the candidates from its sources, the groups without one of
-// its points past the lanes' (the same lanes, gains at the same places), of
-// lower rank and so final; then within() gives the candidates among its own
-// masks. One instance for each rank, so that the sources are constants; a
-// group is one vector, loaded and stored once.
+// Needs in start[r] the best of the group's other candidates so far: those
+// from its high sources, or at depth 0 zeros, as f starts. Stores the
+// groups final in the block. Each group takes the candidates from its
+// sources, the groups without one of its points past the lanes' (the same
+// lanes, gains at the same places), of lower rank and so final; then
+// within() gives the candidates among its own masks. One instance for each
+// rank, so that the sources are constants; a group is one vector, stored
+// once.
 template <int width, int r, Making how>
 INLINED void inside(double *block, const Lowrows &rows, int used,
                     const typename Vector<width>::type *start) {
@@ -484,16 +493,17 @@ INLINED void inside(double *block, const Lowrows &rows, int used,
   }
 }
 
-// The largest of 'best' and the final totals of m points in the block at
-// depth k, of which the first 'masks' hold only points of the instance.
-// Its masks of m points have m - k low points: in each lane, those of the
-// groups of m - k points less the lane's. Inlined, so that width is a
-// constant in each visit().
+// The largest of 'best' and the final totals of m points in a block whose
+// masks of m points have 'wanted' low points, of which the first 'masks'
+// hold only points of the instance: in each lane, those of the groups of
+// 'wanted' points less the lane's. Inlined, so that wanted is a constant in
+// most visit()s.
 template <int width>
-INLINED double keep(const double *block, int k, int masks, double best) {
+INLINED double keep(const double *block, int wanted, int masks, double best) {
   constexpr const Ranks<width> &order = ranks<width>;
+#pragma GCC unroll 4
   for (int lane = 0; lane < width; lane++) {
-    int size = m - k - cal(lane);
+    int size = wanted - cal(lane);
     if (size < 0 || size > largest(width)) continue;
     for (int r = size ? order.upto[size - 1] : 0; r < order.upto[size]; r++)
       if (width * order.byrank[r] + lane < masks) raise(best, block[width * r + lane]);
@@ -546,21 +556,22 @@ INLINED double visit(int mask, int k, int top, double best) {
       raise(candidates[v], groups + sum);
     }
   }
-  if (k == m) {
+  if (k == m) {  // 2. No low point is added: store them.
 #pragma GCC unroll unrollall
     for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
   } else {
     // 3. The children's gains of the points above top.
     double(*to)[1 << low] = gains(k), (*from)[1 << low] = gains(k - 1);
     for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
-    // 4. The candidates that add a low point, with the gains of the low
-    // points made on the way.
+    // 4. The candidates that add a low point, starting from those of step 1,
+    // with the gains of the low points made on the way.
     Lowrows rows{from, to, {}};
     for (int j = 1; j <= low; j++) rows.entry[j] = d[j][top];
     inside<width, 0, leaf ? made : madeandstored>(block, rows, vectors, candidates);
   }
-  // 5. The best total of m points.
-  return keep<width>(block, k, 1 << low, best);
+  // 5. The best total of m points. m - k is most, unless most is the
+  // largest size, where it may be more.
+  return keep<width>(block, m - k == most ? most : m - k, 1 << low, best);
 }
 
 // visit() for most == needed, 0..largest(width), leaf or not.
@@ -638,7 +649,7 @@ INLINED double fillwith() {
   const typename Vector<width>::type zeros[ranks<width>.groups] = {};
   inside<width, 0, given>(f, rows, ranks<width>.upto[std::min(m, largest(width))], zeros);
   // When n < low, the masks past 1 << n have points that the instance lacks.
-  double best = keep<width>(f, 0, 1 << std::min(n, low), 0);
+  double best = keep<width>(f, m, 1 << std::min(n, low), 0);
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
     int k = cal(w);
     if (k > m) {
