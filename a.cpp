@@ -118,9 +118,9 @@
 
 // ---- Knobs and build requirements ----
 
-// Points 1..low vary inside a block. 6 is the fastest here with four lanes
-// (with two, 5 and 6 are within a few percent); any value from 2 to 7 gives
-// the same answers.
+// Points 1..low vary inside a block. 6 is the fastest here with groups of
+// four (5 and 7 take some 5% longer); any value from 2 to 7 gives the same
+// answers.
 const int low = 6;
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
