@@ -11,10 +11,9 @@
 // the same order; it only makes fewer of them, and faster:
 // - The masks are filled block by block, each block after its parent, so that
 //   the gains of a block are its parent's plus one addition each (fill()).
-// - Inside a block, the two masks of a pair share their sums as the two lanes
-//   of one vector, and the candidates from each source come in one
-//   branch-free sweep (visit()); where the processor has AVX2, two pairs
-//   share a vector of four lanes.
+// - Inside a block, the masks of a group, two or, where the processor has
+//   AVX2, four, share their sums as the lanes of one vector, and the
+//   candidates from each source come in one branch-free sweep (visit()).
 // - Masks of more than m points are never needed, nor is f when m < 2 or
 //   m > n.
 // - When no sum of squared distances can round (whole-number entries of d
@@ -31,20 +30,27 @@
 // - block: the 1 << low masks with the same high points H, f[H] up to
 //   f[H + (1 << low) - 1]. Its depth k is the number of its high points, its
 //   top the largest of them.
-// - pair i, for 0 <= i < npairs: the masks 2i and 2i + 1 of a block, which
-//   differ in point 1 only; bit b of i is point b + 2, and the size of the
-//   pair is the number of those points. Its masks are lanes 0 and 1 of one
-//   vector of two doubles, the type 'lanes'.
-// - rank: the place of a pair when a block's pairs are ordered by size, so
-//   that every pair comes after the pairs that it takes candidates from. A
-//   block stores its pairs in rank order: the pair of rank r of the block H
-//   is f[H + 2r] and f[H + 2r + 1], and the rows of gains likewise.
-// - width: the lanes of the vectors of the walk, 2, or 4 where the processor
-//   has AVX2 (chosen at start). A vector holds width / 2 pairs of
-//   consecutive ranks, so the blocks' vectors of the same place line up.
-// - most: the largest pair size that the block at depth k needs,
-//   min(m - k, low - 1); it fills the pairs of ranks below used, those of at
-//   most 'most' points.
+// - width: the lanes of the vectors of the fill, 2, or 4 where the processor
+//   has AVX2, chosen once at start; a run uses one width throughout, and
+//   with it one order of the masks in f and in the gains.
+// - group i, for 0 <= i < (1 << low) / width: the masks width * i + lane of
+//   a block, lane 0..width - 1, which differ in the points of the lanes
+//   only, 1..lanebits(width) (point 1 for two lanes, 1 and 2 for four); bit
+//   b of i is the next point, b + lanebits(width) + 1, and the size of the
+//   group is the number of those points, at most largest(width). Its masks
+//   are the lanes of one vector.
+// - rank: the place of a group when a block's groups are ordered by size,
+//   so that every group comes after the groups that it takes candidates
+//   from. A block stores its groups in rank order: the lanes of the group of
+//   rank r of the block H are f[H + width * r] up to f[H + width * r +
+//   width - 1], and the rows of gains likewise.
+// - most: the largest group size that the block at depth k needs,
+//   min(m - k, largest(width)); it fills the groups of ranks below used,
+//   those of at most 'most' points. A lane with more low points than m - k
+//   in them may stay unfinished: every mask that is final reads only masks
+//   with fewer points, in its block or in a block with fewer high points at
+//   the same place, and those are in groups that are filled and are final
+//   too.
 // - walk: the order of the blocks. A block's walk number is its set of high
 //   points written backwards, bit b for point n - b, and blocks come in
 //   increasing walk number: each after its parent, the block without its top
@@ -55,12 +61,13 @@
 // - path: path[k] is the mask of high points of the block at depth k on the
 //   way to the current block, points[k] the high point that depth k + 1
 //   adds; so points[k - 1] is the top of the block at depth k.
-// - gains(k)[j][2r + lane]: for the block at depth k on the path, the sum of
-//   d[j][q] over the points q of that lane of the pair of rank r and the
-//   block's high points, in ascending order of q. For j outside the block
-//   it is the gain of j over those masks; for a high point j of the block,
-//   the gain that j brings to them without j (d[j][j] is +0 and changes no
-//   sum).
+// - gains(k)[j][width * r + lane]: for the block at depth k on the path, the
+//   sum of d[j][q] over the points q of that lane of the group of rank r and
+//   the block's high points, in ascending order of q. For j outside the
+//   block it is the gain of j over those masks; for a high point j of the
+//   block, the gain that j brings to them without j (d[j][j] is +0 and
+//   changes no sum). Past depth 0 the row of a low point holds only the
+//   places that inside() reads (gainof()).
 // - leaf: a block without children, whose top is n or whose depth is m.
 //
 // The fill rests on two facts:
@@ -84,7 +91,8 @@
 // - f is all zero when the fill starts, as in the plain algorithm: a process
 //   solves one instance, and its static storage starts zero.
 // - Every source of a candidate is final before it is read: a block comes
-//   after its sources, and inside a block a pair after those it takes from.
+//   after its sources, inside a block a group after those it takes from, and
+//   inside a group a lane after those it takes from.
 
 #include <sys/mman.h>
 
@@ -110,9 +118,9 @@
 
 // ---- Knobs and build requirements ----
 
-// Points 1..low vary inside a block. 6 is the fastest here with four lanes
-// (with two, 5 and 6 are within a few percent); any value from 2 to 7 gives
-// the same answers.
+// Points 1..low vary inside a block. 6 is the fastest here with groups of
+// four (5 and 7 take some 5% longer); any value from 2 to 7 gives the same
+// answers.
 const int low = 6;
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
@@ -127,11 +135,17 @@ template <int width>
 struct Vector {
   typedef double type __attribute__((vector_size(width * sizeof(double))));
 };
-// The two lanes of a pair, on every processor.
+// Two lanes, on every processor: the exact path's vector.
 typedef Vector<2>::type lanes;
-const int pairwidth = sizeof(lanes) / sizeof(double);
-const int npairs = (1 << low) / pairwidth;
-static_assert(low >= 2 && pairwidth == 2, "a block must be whole vectors of two pairs");
+const int twolanes = sizeof(lanes) / sizeof(double);
+
+// The points of the lanes of a group of 'width' masks: 1..lanebits(width).
+constexpr int lanebits(int width) { return width == 4 ? 2 : 1; }
+// The largest size of a group of 'width' masks: its other low points.
+constexpr int largest(int width) { return low - lanebits(width); }
+static_assert(low >= lanebits(4), "a block must hold a whole group of four masks");
+// Enough to unroll every loop over the groups of a block.
+const int unrollall = 1 << low;
 
 const int unsignedbits = std::numeric_limits<unsigned>::digits;
 
@@ -296,7 +310,7 @@ static void store(double *at, lanes v) { memcpy(at, &v, sizeof v); }
 
 // The vector v at 'at' of f or of a gain row, read or written: it starts on a
 // boundary of its size, since f, every block and every row do, and so does
-// each vector of pairs in them.
+// each group in them.
 template <class V>
 INLINED void get(V &v, const double *at) {
   assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
@@ -306,18 +320,6 @@ template <class V>
 INLINED void put(double *at, const V &v) {
   assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
   memcpy(__builtin_assume_aligned(at, sizeof v), &v, sizeof v);
-}
-
-static lanes pairat(const double *at) {
-  lanes v;
-  get(v, at);
-  return v;
-}
-
-// The pairs 'first' and 'second' as the vector of four lanes at 'at'.
-INLINED void putpairs(double *at, lanes first, lanes second) {
-  Vector<4>::type both = __builtin_shufflevector(first, second, 0, 1, 2, 3);
-  put(at, both);
 }
 
 // f starts on a 2 MB boundary inside its storage, for hugepages(). Aligning
@@ -330,25 +332,35 @@ double *const f = fstorage + (hugepage - reinterpret_cast<size_t>(fstorage) % hu
 static_assert(sizeof fstorage / sizeof(double) - hugepage / sizeof(double) >= 1 << 20,
               "f must hold every mask of 20 points");
 
-// The pairs of a block by rank: the pair of rank r is byrank[r] and the rank
-// of pair i is rank[i]; the pairs of at most 'size' points are the first
-// upto[size].
+// The groups of 'width' masks of a block by rank: the group of rank r is
+// byrank[r] and the rank of group i is rank[i]; the groups of at most 'size'
+// points are the first upto[size].
+template <int width>
 struct Ranks {
-  int byrank[npairs], rank[npairs], upto[low];
+  static const int groups = (1 << low) / width;
+  int byrank[groups], rank[groups], upto[largest(width) + 1];
 };
-constexpr Ranks ranks = [] {
-  Ranks table{};
+template <int width>
+constexpr Ranks<width> ranks = [] {
+  Ranks<width> table{};
   int ranked = 0;
-  for (int size = 0; size < low; size++) {
-    for (int i = 0; i < npairs; i++)
+  for (int size = 0; size <= largest(width); size++) {
+    for (int i = 0; i < table.groups; i++)
       if (cal(i) == size) table.rank[i] = ranked, table.byrank[ranked++] = i;
     table.upto[size] = ranked;
   }
   return table;
 }();
 
-// gains(k)[j] is a row of the block's order: the pair of rank r in its
-// places 2r and 2r + 1.
+// The place in a block of the mask 'inblock' of its low points: the groups
+// in rank order, each group's masks in lane order.
+template <int width>
+constexpr int placein(int inblock) {
+  return width * ranks<width>.rank[inblock / width] + inblock % width;
+}
+
+// gains(k)[j] is a row of the blocks' order: the mask 'inblock' of the low
+// points in its place placein(inblock).
 alignas(64) static double pathgains[21 * 21][1 << low];
 static int path[21];    // path[k]: the mask of the high points at depth k
 static int points[21];  // points[k]: the high point that depth k + 1 adds
@@ -388,87 +400,122 @@ static int pastdescendants(int w) { return w + (w & -w); }
 
 // Depth 0, the block of no high points: the gains over the low points alone,
 // one addition each, for every point of the instance.
-static void lowgains() {
+template <int width>
+INLINED void lowgains() {
   for (int j = 1; j <= n; j++) {
     double sum[1 << low] = {};
     for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + d[j][topof(s)];
-    for (int r = 0; r < npairs; r++)
-      for (int lane = 0; lane < pairwidth; lane++)
-        gains(0)[j][2 * r + lane] = sum[2 * ranks.byrank[r] + lane];
+    for (int s = 0; s < 1 << low; s++) gains(0)[j][placein<width>(s)] = sum[s];
   }
 }
 
-// The candidates that add a low point, for the pairs of ranks r to used - 1
-// of 'block', with the gains g of its depth. Needs in the block the best of
-// its other candidates so far: those from its high sources, or at depth 0
-// f's zeros. Leaves the pairs final. Each pair takes the candidates from its
-// sources, the pairs without one of its points among 2..low, of lower rank
-// and so final; then lane 1 takes lane 0, final by then, with point 1. One
-// instance for each rank, so that the sources are constants. A pair at a
-// time, since the sources of two pairs side by side differ; but with four
-// lanes the first pair of a vector is 'held' until the second is final, so
-// that both go in one store: the children read the block by whole vectors
-// next, and a load takes its value from one earlier store, not from two.
-template <int width, int r>
-INLINED void inside(double *block, const double (*g)[1 << low], int used, lanes held) {
-  constexpr int per = width / pairwidth;  // pairs in a vector
-  static_assert(per == 1 || per == 2, "a vector of one or two pairs");
-  if constexpr (r < npairs) {
-    constexpr bool second = r % per == 1;  // after the held pair r - 1
-    if (r == used) {
-      if constexpr (second) putpairs(block + 2 * (r - 1), held, pairat(block + 2 * r));
-      return;
-    }
-    constexpr int i = ranks.byrank[r];
-    lanes best = pairat(block + 2 * r);
+// How inside() comes by the gains of the low points: as lowgains() left
+// them (depth 0), or made from the parent's, with or without storing them
+// for the children (a leaf has none).
+enum Making : int { given, made, madeandstored };
+
+// The rows of gains of the low points for inside(): 'from' as they are, or
+// the parent's 'from' plus entry[j] = d[j][top], stored in 'to'.
+struct Lowrows {
+  const double (*from)[1 << low];
+  double (*to)[1 << low];
+  double entry[low + 1];
+};
+
+// The gains of the low point j for the group at 'at', as 'how' makes them.
+// inside() reads the row of a point of the lanes at each of its groups, and
+// the row of another point j at each source without j, once each: so a
+// gain is made where it is read, once, and a child, whose groups are a
+// prefix of its parent's and take from the same sources, reads only gains
+// made there.
+template <Making how, class V>
+INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
+  get(gain, rows.from[j] + at);
+  if constexpr (how != given) {
+    gain += rows.entry[j];
+    if constexpr (how == madeandstored) put(rows.to[j] + at, gain);
+  }
+}
+
+// The candidates that each mask of the group of rank r takes from the
+// group's own masks: for four lanes, lane 1 from lane 0 with point 1, lanes
+// 2 and 3 from lanes 0 and 1 with point 2, then lane 3 from lane 2 with
+// point 1, so that each lane is final when it is read (lane 0 before, lane
+// 1 after the first step, lane 2 after the second). Each candidate vector
+// holds the stored value in the lanes that the step does not change, which
+// raise() then keeps.
+template <int width, Making how>
+INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int r) {
+  typename Vector<width>::type one, two;
+  gainof<how>(one, rows, 1, width * r);
+  if constexpr (width == 2) {
+    raise(best, __builtin_shufflevector(best, best + one, 0, 2));
+  } else {
+    static_assert(width == 4, "a group of two or four masks");
+    gainof<how>(two, rows, 2, width * r);
+    raise(best, __builtin_shufflevector(best, best + one, 0, 4, 2, 3));
+    raise(best, __builtin_shufflevector(best, best + two, 0, 1, 4, 5));
+    raise(best, __builtin_shufflevector(best, best + one, 0, 1, 2, 6));
+  }
+}
+
+// The candidates that add a low point, for the groups of ranks r to used - 1
+// of 'block', with the gains of the low points that 'rows' and 'how' give.
+// Needs in start[r] the best of the group's other candidates so far: those
+// from its high sources, or at depth 0 zeros, as f starts. Stores the
+// groups final in the block. Each group takes the candidates from its
+// sources, the groups without one of its points past the lanes' (the same
+// lanes, gains at the same places), of lower rank and so final; then
+// within() gives the candidates among its own masks. One instance for each
+// rank, so that the sources are constants; a group is one vector, stored
+// once.
+template <int width, int r, Making how>
+INLINED void inside(double *block, const Lowrows &rows, int used,
+                    const typename Vector<width>::type *start) {
+  constexpr const Ranks<width> &order = ranks<width>;
+  if constexpr (r < order.groups) {
+    if (r == used) return;
+    constexpr int i = order.byrank[r];
+    typename Vector<width>::type best, from, gain;
+    best = start[r];
 #pragma GCC unroll low
     for (int rest = i; rest; rest &= rest - 1) {
-      int source = 2 * ranks.rank[i - (rest & -rest)];
-      int j = __builtin_ctz(unsigned(rest)) + 2;
-      assert(source < 2 * r);
-      lanes pair = second && source == 2 * (r - 1) ? held : pairat(block + source);
-      raise(best, pair + pairat(g[j] + source));
+      int source = width * order.rank[i - (rest & -rest)];
+      int j = __builtin_ctz(unsigned(rest)) + lanebits(width) + 1;
+      assert(source < width * r);
+      get(from, block + source);
+      gainof<how>(gain, rows, j, source);
+      raise(best, from + gain);
     }
-    lanes one = best + pairat(g[1] + 2 * r);
-    best[1] = larger(one[0], best[1]);
-    if constexpr (per == 1) store(block + 2 * r, best);
-    if constexpr (second) putpairs(block + 2 * (r - 1), held, best);
-    inside<width, r + 1>(block, g, used, best);
+    within<width, how>(best, rows, r);
+    put(block + width * r, best);
+    inside<width, r + 1, how>(block, rows, used, start);
   }
 }
 
-// The largest of 'best' and the final totals of m points in the block at
-// depth k, of which the first 'masks' hold only points of the instance.
-// Its masks of m points have m - k low points: with most == min(m - k,
-// low - 1), lane 0 of the pairs of m - k points and lane 1 of those of one
-// fewer, or the block's last mask when m - k == low. Inlined, so that most
-// and masks are constants in each visit().
-INLINED double keep(const double *block, int k, int most, int masks, double best) {
-  if (m - k == most) {
-    for (int lane = 0; lane <= std::min(most, 1); lane++) {
-      int size = most - lane;
-      for (int r = size ? ranks.upto[size - 1] : 0; r < ranks.upto[size]; r++)
-        if (2 * ranks.byrank[r] + lane < masks) raise(best, block[2 * r + lane]);
-    }
-  } else if (m - k == low && (1 << low) - 1 < masks) {
-    raise(best, block[(1 << low) - 1]);
+// The largest of 'best' and the final totals of m points in a block whose
+// masks of m points have 'wanted' low points, of which the first 'masks'
+// hold only points of the instance: in each lane, those of the groups of
+// 'wanted' points less the lane's. Inlined, so that wanted is a constant in
+// most visit()s.
+template <int width>
+INLINED double keep(const double *block, int wanted, int masks, double best) {
+  constexpr const Ranks<width> &order = ranks<width>;
+#pragma GCC unroll 4
+  for (int lane = 0; lane < width; lane++) {
+    int size = wanted - cal(lane);
+    if (size < 0 || size > largest(width)) continue;
+    for (int r = size ? order.upto[size - 1] : 0; r < order.upto[size]; r++)
+      if (width * order.byrank[r] + lane < masks) raise(best, block[width * r + lane]);
   }
   return best;
-}
-
-// The vectors of 'width' lanes that hold the pairs of ranks below 'used'.
-// When width / 2 does not divide used, the last one also holds pairs of
-// more points, masks past m that no final value takes: their sums cost
-// nothing and change nothing.
-constexpr int vectorsfor(int width, int used) {
-  return (pairwidth * used + width - 1) / width;
 }
 
 // to = from + entry, for the first 'vectors' vectors of a row.
 template <int width, int vectors>
 INLINED void step(double *to, const double *from, double entry) {
   typename Vector<width>::type sum;
-#pragma GCC unroll npairs
+#pragma GCC unroll unrollall
   for (int v = 0; v < vectors; v++) {
     get(sum, from + v * width);
     put(to + v * width, sum + entry);
@@ -476,15 +523,15 @@ INLINED void step(double *to, const double *from, double entry) {
 }
 
 // Fills the block of the high points 'mask' at depth k >= 1, whose top is
-// 'top', for its pairs of at most 'most' points. Needs its sources final,
+// 'top', for its groups of at most 'most' points. Needs its sources final,
 // path and points up to depth k set, and gains(k - 1) of its parent. Leaves
 // its masks of at most m points final and, unless it is a leaf, gains(k) for
 // its children. Returns the largest of 'best' and its totals of m points.
 template <int width, int most, bool leaf>
 INLINED double visit(int mask, int k, int top, double best) {
   typedef typename Vector<width>::type vector;
-  const int used = ranks.upto[most], vectors = vectorsfor(width, used);
-  assert(k >= 1 && k <= m && most == std::min(m - k, low - 1));
+  const int vectors = ranks<width>.upto[most];  // a group each
+  assert(k >= 1 && k <= m && most == std::min(m - k, largest(width)));
   assert(mask == path[k] && mask % (1 << low) == 0 && points[k - 1] == top);
   assert(leaf == (top == n || k == m));
   double *block = &f[mask];
@@ -499,53 +546,57 @@ INLINED double visit(int mask, int k, int top, double best) {
     double *to = gains(k)[j];
     const double *source = block - a[j];
     __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
-#pragma GCC unroll npairs
+#pragma GCC unroll unrollall
     for (int v = 0; v < vectors; v++) {
-      vector sum, pairs;
+      vector sum, groups;
       get(sum, from + v * width);
       sum += entry;
       if (!leaf) put(to + v * width, sum);
-      get(pairs, source + v * width);
-      raise(candidates[v], pairs + sum);
+      get(groups, source + v * width);
+      raise(candidates[v], groups + sum);
     }
   }
-  // 2. Store them: the low-point candidates start from these.
-#pragma GCC unroll npairs
-  for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
-  if (k < m) {
-    // 3. The children's gains of the low points and of the points above top.
+  if (k == m) {  // 2. No low point is added: store them.
+#pragma GCC unroll unrollall
+    for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
+  } else {
+    // 3. The children's gains of the points above top.
     double(*to)[1 << low] = gains(k), (*from)[1 << low] = gains(k - 1);
-    for (int j = 1; j <= low; j++) step<width, vectors>(to[j], from[j], d[j][top]);
     for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
-    // 4. The candidates that add a low point.
-    inside<width, 0>(block, gains(k), used, lanes{});
+    // 4. The candidates that add a low point, starting from those of step 1,
+    // with the gains of the low points made on the way.
+    Lowrows rows{from, to, {}};
+    for (int j = 1; j <= low; j++) rows.entry[j] = d[j][top];
+    inside<width, 0, leaf ? made : madeandstored>(block, rows, vectors, candidates);
   }
-  // 5. The best total of m points.
-  return keep(block, k, most, 1 << low, best);
+  // 5. The best total of m points. m - k is most, unless most is the
+  // largest size, where it may be more.
+  return keep<width>(block, m - k == most ? most : m - k, 1 << low, best);
 }
 
-// visit() for most == needed, 0..low - 1, leaf or not.
+// visit() for most == needed, 0..largest(width), leaf or not.
 template <int width, int most>
 INLINED double dispatch(int needed, int mask, int k, int top, double best) {
-  if constexpr (most < low - 1)
+  if constexpr (most < largest(width))
     if (needed != most) return dispatch<width, most + 1>(needed, mask, k, top, best);
   if (top == n || k == m) return visit<width, most, true>(mask, k, top, best);
   return visit<width, most, false>(mask, k, top, best);
 }
 
 #ifndef NDEBUG
-// The place in f of a mask: blocks in mask order, and in each block the
-// pairs in rank order.
+// The place in f of a mask, for groups of 'width' masks: blocks in mask
+// order, each block's masks at their placein().
+template <int width>
 static int place(int mask) {
   int inblock = mask % (1 << low);
-  return mask - inblock + pairwidth * ranks.rank[inblock / 2] + inblock % 2;
+  return mask - inblock + placein<width>(inblock);
 }
 
 // The fill checked against the plain programme, for an instance small enough:
-// every mask of at most m points must hold the plain programme's bits, and
-// 'best' must be their largest total of m points. Aborts with a message that
-// names the first mask that differs.
-static void checkfill(double best) {
+// every mask of at most m points must hold the plain programme's bits at its
+// place, and 'best' must be their largest total of m points. Aborts with a
+// message that names the first mask that differs.
+static void checkfill(double best, int (*placeof)(int)) {
   const int checked = 12;
   if (n > checked) return;
   static double plain[1 << checked];
@@ -562,7 +613,7 @@ static void checkfill(double best) {
   double want = 0;
   for (int mask = 0; mask < 1 << n; mask++) {
     if (cal(mask) > m) continue;
-    const double &got = f[place(mask)];
+    const double &got = f[placeof(mask)];
     if (memcmp(&got, &plain[mask], sizeof plain[0]) != 0) {
       fprintf(stderr,
               "a: the fill left %a for the mask %#x where the plain programme has %a\n",
@@ -586,13 +637,19 @@ static int maskofwalk(int w) {
 }
 #endif
 
-// The blocks past depth 0 in walk order, of at most m high points, in
-// vectors of 'width' lanes; the blocks past m high points are skipped with
-// all their descendants. Returns the largest of 'best' and their totals of
-// m points.
+// Depth 0, then the blocks past it in walk order, of at most m high points,
+// in groups of 'width' masks; the blocks past m high points are skipped
+// with all their descendants. Returns the largest of 0 and the totals of m
+// points.
 template <int width>
-INLINED double walk(double best) {
-  static_assert((1 << low) % width == 0, "a block must be whole vectors");
+INLINED double fillwith() {
+  static_assert((1 << low) % width == 0, "a block must be whole groups");
+  lowgains<width>();
+  Lowrows rows{gains(0), gains(0), {}};
+  const typename Vector<width>::type zeros[ranks<width>.groups] = {};
+  inside<width, 0, given>(f, rows, ranks<width>.upto[std::min(m, largest(width))], zeros);
+  // When n < low, the masks past 1 << n have points that the instance lacks.
+  double best = keep<width>(f, m, 1 << std::min(n, low), 0);
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
     int k = cal(w);
     if (k > m) {
@@ -604,41 +661,32 @@ INLINED double walk(double best) {
     assert(path[k - 1] == maskofwalk(w & (w - 1)));
     path[k] = path[k - 1] + a[top];
     points[k - 1] = top;
-    best = dispatch<width, 0>(std::min(m - k, low - 1), path[k], k, top, best);
+    best = dispatch<width, 0>(std::min(m - k, largest(width)), path[k], k, top, best);
     w++;
   }
   return best;
 }
 
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
-#define WIDE 1
 // Four lanes where the processor has AVX2, as glibc's loader found it, once
 // at start (GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2 turns it off). AVX2 does
 // not imply FMA, and nothing contracts with -ffp-contract=off.
 static const bool wide = CPU_FEATURE_ACTIVE(AVX2);
-__attribute__((target("avx2"))) static double widewalk(double best) {
-  return walk<4>(best);
-}
+__attribute__((target("avx2"))) static double widefill() { return fillwith<4>(); }
+#else
+const bool wide = false;
+static double widefill() { return fillwith<2>(); }
 #endif
 
 // Fills f for 2 <= m <= n, and returns the largest of 0 and the totals of
 // m points, the answer. Leaves every mask of at most m points final, at its
-// place in f (the pairs of each block by rank): depth 0 first, then the
-// walk.
+// place in f for the width of the run.
 static double fill() {
   assert(m >= 2 && m <= n);
   hugepages();
-  lowgains();
-  inside<pairwidth, 0>(f, gains(0), ranks.upto[std::min(m, low - 1)], lanes{});
-  // When n < low, the masks past 1 << n have points that the instance lacks.
-  double best = keep(f, 0, std::min(m, low - 1), 1 << std::min(n, low), 0);
-#ifdef WIDE
-  best = wide ? widewalk(best) : walk<pairwidth>(best);
-#else
-  best = walk<pairwidth>(best);
-#endif
+  double best = wide ? widefill() : fillwith<2>();
 #ifndef NDEBUG
-  checkfill(best);
+  checkfill(best, wide ? place<4> : place<2>);
 #endif
   return best;
 }
@@ -669,7 +717,7 @@ static bool exact() {
 // are padded to whole lanes: a row's last lane starts at n <= 20 and ends at
 // n + 1 <= 21. Gains hold -inf past n, which never wins.
 const int padded = 22;  // points 0..21
-static_assert(padded >= 20 + pairwidth, "a row must hold the lane that starts at n");
+static_assert(padded >= 20 + twolanes, "a row must hold the lane that starts at n");
 const double never = -std::numeric_limits<double>::infinity();
 static double row[21][padded];
 // bothrows[twofrom[q] + u - q - 1][j] = d[q][j] + d[u][j], for the points
@@ -687,7 +735,7 @@ static lanes threemore(int p, const double *gain, lanes best) {
       double base = gain[q] + gain[u] + row[q][u];
       const double *both = bothrows[twofrom[q] + u - q - 1];
       lanes bases = {base, base};
-      for (int j = u + 1; j <= n; j += pairwidth)
+      for (int j = u + 1; j <= n; j += twolanes)
         best = larger(bases + load(gain + j) + load(both + j), best);
     }
   return best;
@@ -695,7 +743,7 @@ static lanes threemore(int p, const double *gain, lanes best) {
 
 // The gains over one more point q, for the points after it, and -inf past n.
 static void over(double *next, const double *gain, int q) {
-  for (int j = q + 1; j <= n; j += pairwidth)
+  for (int j = q + 1; j <= n; j += twolanes)
     store(next + j, load(gain + j) + load(row[q] + j));
   next[n + 1] = never;
 }
