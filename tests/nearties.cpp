@@ -268,6 +268,23 @@ TEST(NearTies, EachSideOfTheFullFill) {
     between.coords.insert(between.coords.end(), at.begin(), at.end());
   }
   all.push_back(between);
+  // Seven points far out at x < 0, then 13 copies of one point near the
+  // origin, the first three moved out along x by about 3.7 roundings of the
+  // best total each: the best set, the far points and those three, is the
+  // first one met, and all 286 choices of three copies lie within 11
+  // roundings of it, too many to keep. No set near the best may be dropped
+  // while the near sets are thinned, the first one kept either.
+  Instance first{20, 10, {}};
+  Rng spread(41);
+  for (int p = 0; p < 7; p++) {
+    first.coords.push_back(hex(double(spread(-1000000, -500000)) * 1.1e-3));
+    for (int c = 0; c < 2; c++)
+      first.coords.push_back(hex(double(spread(-1000000, 1000000)) * 1.1e-3));
+  }
+  for (int k = 0; k < 13; k++)
+    first.coords.insert(first.coords.end(),
+                        {hex(k < 3 ? 0.5 + 3e-11 : 0.5), "0.25", "0.125"});
+  all.push_back(first);
   // Every set tied: 20 points on the 8 corners of a cube.
   for (int m : {3, 10}) all.push_back(grid(r, 20, m, 1, 0.1));
   Instance one{20, 18, {}};
