@@ -268,6 +268,28 @@ TEST(NearTies, EachSideOfTheFullFill) {
     between.coords.insert(between.coords.end(), at.begin(), at.end());
   }
   all.push_back(between);
+  // Seven points far out, on a circle in the plane x = -1000.3, then 13
+  // copies of one point near the origin, three of them moved out along x by
+  // about 3.8 roundings of the best total each: the best set holds the seven
+  // and those three, and all 286 choices of three copies lie within 12
+  // roundings of it, too many to keep. With the first three moved, the best
+  // set is the first one met: it must outlast the thinning of the near
+  // sets. With the last three, it comes after 285 near sets: it must not be
+  // turned away once they fill the room.
+  const char *circle[][2] = {{"1000.1", "0.1"},    {"623.1", "782.1"},
+                             {"-223.1", "975.1"},  {"-901.1", "434.1"},
+                             {"-901.1", "-434.1"}, {"-223.1", "-975.1"},
+                             {"623.1", "-782.1"}};
+  for (int moved : {0, 10}) {
+    Instance in{20, 10, {}};
+    for (const auto &yz : circle)
+      in.coords.insert(in.coords.end(), {"-1000.3", yz[0], yz[1]});
+    for (int k = 0; k < 13; k++)
+      in.coords.insert(
+          in.coords.end(),
+          {hex(k >= moved && k < moved + 3 ? 0.5 + 3e-11 : 0.5), "0.25", "0.125"});
+    all.push_back(in);
+  }
   // Every set tied: 20 points on the 8 corners of a cube.
   for (int m : {3, 10}) all.push_back(grid(r, 20, m, 1, 0.1));
   Instance one{20, 18, {}};
