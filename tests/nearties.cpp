@@ -314,6 +314,14 @@ TEST(NearTies, EachSideOfTheFullFill) {
     in.coords[size_t(r(0, 35))] = odd;
     all.push_back(in);
   }
+  // Only the last point so far out that its entries overflow: the check on
+  // the sum of all entries must take in the last row too.
+  for (const char *far : {"1e200", "-inf"}) {
+    Rng last(43);
+    Instance in = symmetric(last, 12, 5, false);
+    in.coords.back() = far;
+    all.push_back(in);
+  }
   // Identical points at a fraction: every entry 0.
   all.push_back(Instance{7, 4, std::vector<std::string>(21, "0.1")});
   for (int n : {5, 6, 20})
