@@ -94,6 +94,7 @@
 //   after its sources, inside a block a group after those it takes from, and
 //   inside a group a lane after those it takes from.
 
+#include <getopt.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -102,6 +103,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -157,6 +159,12 @@ enum : int { answered = 0, refused = 1, failed = 2 };
 int n, m, a[21];
 double x[21][3], d[21][21], ans;
 
+// What the options ask for beyond the answer (options()).
+static bool showpoints, verbose;
+// The chosen set when showpoints: the first mask of m points, in increasing
+// order, whose total is the answer; -1 when m is outside 1..n.
+static int chosen = -1;
+
 double sqr(double v) { return v * v; }
 
 // The number of points in the mask v, or 0 for v <= 0. constexpr for the
@@ -167,7 +175,7 @@ constexpr int cal(int v) {
   return count;
 }
 
-// ---- Reading ----
+// ---- The command line and reading ----
 
 // Exits with status 'failed' after a read or write that failed for a reason
 // other than the end of the input or a token that is not a number: no answer
@@ -175,6 +183,67 @@ constexpr int cal(int v) {
 [[noreturn]] static void fail(const char *what) {
   fprintf(stderr, "a: cannot %s: %s\n", what, strerror(errno));
   exit(failed);
+}
+
+static const char usage[] =
+    "Usage: a [OPTION]... < INSTANCE\n"
+    "Reads n points in space and a count m from standard input, and prints the\n"
+    "largest sum of the squared distances over the pairs of m chosen points.\n"
+    "\n"
+    "  -p, --points   print the chosen points on a second line: their numbers in\n"
+    "                 the input, from 1, the first such set in mask order\n"
+    "  -v, --verbose  say on standard error how the answer was found\n"
+    "  -h, --help     print this help and exit\n"
+    "\n"
+    "The instance: n and m, then three coordinates for each of the n points\n"
+    "(0 <= n <= 20), separated by any white space.\n"
+    "Exit status: 0 answered, 1 refused (an n out of range, or a bad option),\n"
+    "2 standard input or output failed.\n";
+
+// A line for a person on standard error, with --verbose.
+__attribute__((format(printf, 1, 2))) static void say(const char *format, ...) {
+  if (!verbose) return;
+  va_list args;
+  va_start(args, format);
+  fputs("a: ", stderr);
+  vfprintf(stderr, format, args);
+  fputc('\n', stderr);
+  va_end(args);
+}
+
+// Refuses the command line with one line on standard error, before anything
+// is read: the instance comes from standard input only.
+[[noreturn]] static void misused(const char *what, const char *word) {
+  fprintf(stderr, "a: %s '%s': the instance is read from standard input (a --help)\n",
+          what, word);
+  exit(refused);
+}
+
+static void options(int argc, char **argv) {
+  static const option longs[] = {{"points", no_argument, nullptr, 'p'},
+                                 {"verbose", no_argument, nullptr, 'v'},
+                                 {"help", no_argument, nullptr, 'h'},
+                                 {nullptr, 0, nullptr, 0}};
+  opterr = 0;  // getopt's own messages would not say where the instance comes from
+  for (int opt; (opt = getopt_long(argc, argv, "pvh", longs, nullptr)) != -1;) {
+    if (opt == 'p') showpoints = true;
+    if (opt == 'v') verbose = true;
+    if (opt == 'h') {
+      if (fputs(usage, stdout) == EOF || fflush(stdout) == EOF)
+        fail("write standard output");
+      exit(answered);
+    }
+    if (opt == '?') {
+      // optopt is the letter of a short option that is not ours, or ours for
+      // a long option given a value; 0 for a long option that is not ours.
+      // getopt has passed a long option's word, so it is the one before optind.
+      char letter[] = {'-', char(optopt), '\0'};
+      if (optopt && strchr("pvh", optopt))
+        misused("option takes no value", argv[optind - 1]);
+      misused("unknown option", optopt ? letter : argv[optind - 1]);
+    }
+  }
+  if (optind < argc) misused("unexpected operand", argv[optind]);
 }
 
 // Reads a decimal integer into 'out' the way "%d" does after its white space:
@@ -583,7 +652,6 @@ INLINED double dispatch(int needed, int mask, int k, int top, double best) {
   return visit<width, most, false>(mask, k, top, best);
 }
 
-#ifndef NDEBUG
 // The place in f of a mask, for groups of 'width' masks: blocks in mask
 // order, each block's masks at their placein().
 template <int width>
@@ -591,6 +659,8 @@ static int place(int mask) {
   int inblock = mask % (1 << low);
   return mask - inblock + placein<width>(inblock);
 }
+
+#ifndef NDEBUG
 
 // The fill checked against the plain programme, for an instance small enough:
 // every mask of at most m points must hold the plain programme's bits at its
@@ -681,15 +751,20 @@ static double widefill() { return fillwith<2>(); }
 // Fills f for 2 <= m <= n, and returns the largest of 0 and the totals of
 // m points, the answer. Leaves every mask of at most m points final, at its
 // place in f for the width of the run.
+static int placeof(int mask);
 static double fill() {
   assert(m >= 2 && m <= n);
   hugepages();
   double best = wide ? widefill() : fillwith<2>();
 #ifndef NDEBUG
-  checkfill(best, wide ? place<4> : place<2>);
+  checkfill(best, placeof);
 #endif
   return best;
 }
+
+// The place in f at which fill() left the total of 'mask', for the width of
+// the run.
+static int placeof(int mask) { return wide ? place<4>(mask) : place<2>(mask); }
 
 // ---- The exact path ----
 
@@ -790,6 +865,36 @@ static double search() {
   double gain[padded] = {};
   gain[n + 1] = never;
   return larger(grow(1, m, 0, gain), best);
+}
+
+// The first set of 'left' more points below 'below' in mask order whose
+// total with the points 'taken' is 'best', or -1: in increasing mask order
+// the sets come by their top point, the smallest first, then by their next
+// point, and so on, so the points are taken from the top down. 'total' is
+// the total of 'taken' and gain[p] the sum of d from p to them; every sum is
+// exact here, in whatever order it is added.
+static int colex(int below, int left, double total, const double *gain, int taken,
+                 double best) {
+  for (int t = left; t < below; t++) {
+    if (left == 1) {
+      if (total + gain[t] == best) return taken + a[t];
+      continue;
+    }
+    double next[21];
+    for (int p = 1; p < t; p++) next[p] = gain[p] + d[p][t];
+    int first = colex(t, left - 1, total + gain[t], next, taken + a[t], best);
+    if (first >= 0) return first;
+  }
+  return -1;
+}
+
+// The first set of m points in mask order whose total is 'best', the answer
+// of search().
+static int firstexact(double best) {
+  double gain[21] = {};
+  int first = colex(n + 1, m, 0, gain, 0, best);
+  assert(first >= 0);
+  return first;
 }
 
 // ---- The pruned route ----
@@ -919,70 +1024,132 @@ static double subfill(int set, const double (&whole)[21][21]) {
   return total;
 }
 
+// Why the pruned route gave way to the full fill, each for its own reason.
+enum Fallback : int {
+  notfallen,
+  outofrange,  // m outside 3..n - 2: a set of m points leaves fewer than two out
+  unbounded,   // a NaN or infinite entry, or a sum that may pass DBL_MAX
+  toomany,     // more sets near the best than nearsets holds
+  allzero,     // every total 0, where every set ties
+  costly,      // the near sets' fills would cost more than half the full fill
+};
+static const char *const fallbacks[] = {
+    "none",
+    "outofrange: m is outside 3..n - 2",
+    "unbounded: an entry is NaN or infinite, or the sum of all may pass DBL_MAX / 4",
+    "toomany: more than 256 sets near the best",
+    "allzero: the best regrouped total is 0",
+    "costly: the near sets' fills would cost more than half the full fill",
+};
+static_assert(sizeof fallbacks / sizeof *fallbacks == costly + 1, "a reason for each");
+static_assert(roomfor == 256, "the reason for 'toomany' names the room");
+
 // The pruned route, where it pays, for 2 <= m <= n: sets 'answer' to the
-// largest total of m points and returns true; or returns false with f
-// untouched, for the full fill.
-static bool pruned(double &answer) {
-  if (m < 3 || m > n - 2) return false;
+// largest total of m points, and 'chosen' when showpoints, and returns
+// notfallen; or returns why not, with f untouched, for the full fill.
+static Fallback pruned(double &answer) {
+  if (m < 3 || m > n - 2) return outofrange;
   double all = 0;
   for (int p = 1; p <= n; p++)
     for (int q = p + 1; q <= n; q++) all += d[p][q];
   // NaN or infinite entries, or sums that might round up past DBL_MAX: any
   // tree's sum is within a few units of roundoff of the exact sum of all.
-  if (!(all <= DBL_MAX / 4)) return false;
+  if (!(all <= DBL_MAX / 4)) return unbounded;
   const double u = DBL_EPSILON / 2, h = m + 1;
   keepwidth = 9 * (h * u / (1 - h * u));
   regroup();
   double gain[padded] = {};
   gain[n + 1] = never;
   gather(1, m, 0, gain, 0);
-  // Too many near sets, or every total 0, where every set ties (every entry
-  // is then 0, which the exact path takes first).
-  if (crowded || bestnear == 0) return false;
+  if (crowded) return toomany;
+  if (bestnear == 0) return allzero;  // every entry is then 0
   int kept = 0;
   for (int i = 0; i < nears; i++)
     if (near(nearsets[i].total, bestnear, keepwidth)) nearsets[kept++] = nearsets[i];
   // The full fill's masks, of at most m points, against m-point fills.
   long long masks = 0, ways = 1;
   for (int k = 0; k <= m; k++) masks += ways, ways = ways * (n - k) / (k + 1);
-  if ((long long)kept << m > masks / 2) return false;
+  if ((long long)kept << m > masks / 2) return costly;
+  say("route: pruned (%d sets near the best while searching, %d filled)", nears, kept);
   static double whole[21][21];
   memcpy(whole, d, sizeof d);
   answer = 0;
-  for (int i = 0; i < kept; i++)
-    answer = larger(subfill(nearsets[i].mask, whole), answer);
+  // Every set whose f is the answer is kept (see above), so the first of
+  // them in mask order is among the kept ones.
+  for (int i = 0; i < kept; i++) {
+    double total = subfill(nearsets[i].mask, whole);
+    if (total > answer || (total == answer && nearsets[i].mask < chosen))
+      chosen = nearsets[i].mask;
+    answer = larger(total, answer);
+  }
   memcpy(d, whole, sizeof d);
-  return true;
+  return notfallen;
 }
 
 // ---- The answer ----
 
+// The first set of m points in mask order whose total is 'best' in f, as the
+// fill left it: the masks of m points in increasing order (the next one is
+// the smallest larger mask with as many bits).
+static int firstfilled(double best) {
+  for (int s = (1 << m) - 1; s < 1 << n;) {
+    if (f[placeof(s)] == best) return s;
+    int lowest = s & -s, ripple = s + lowest;
+    s = ripple | (((s ^ ripple) >> 2) / lowest);
+  }
+  assert(!"the answer is the total of a set of m points");
+  return -1;
+}
+
 // The largest total of m points, or 0 when no two points can be chosen: the
 // direct search when no sum can round, else the fill, over the few sets
 // that can hold the answer where the pruned route pays, else over all.
-static double best() {
-  if (m < 2 || m > n) return 0;
-  if (exact()) return search();
+// Sets 'chosen' when showpoints, unless the answer is 0.
+static double solve() {
+  say("width: %d lanes", wide ? 4 : 2);
+  if (m < 2 || m > n) {
+    say("route: none (m is outside 2..n, so no pair is chosen)");
+    return 0;
+  }
+  if (exact()) {
+    say("route: exact (every entry whole and their sum below 2^53: no sum rounds)");
+    double best = search();
+    if (showpoints && best > 0) chosen = firstexact(best);
+    return best;
+  }
   double answer;
-  if (pruned(answer)) return answer;
-  return fill();
+  Fallback why = pruned(answer);
+  if (why == notfallen) return answer;
+  say("route: fill (fall-back %s)", fallbacks[why]);
+  answer = fill();
+  if (showpoints && answer > 0) chosen = firstfilled(answer);
+  return answer;
 }
 
 // A failed write shows in printf's result, or only when stdout is flushed or
 // closed. Under SIGPIPE's default action a reader that has gone ends the
 // process first, as it does any filter.
 static void print() {
-  if (printf("%.9lf\n", ans) < 0 || fflush(stdout) == EOF || fclose(stdout) == EOF)
+  bool written = printf("%.9lf\n", ans) >= 0;
+  if (showpoints) {
+    const char *space = "";
+    for (int p = 1; p <= n && chosen > 0; p++)
+      if (chosen & a[p]) written = written && printf("%s%d", space, p) >= 0, space = " ";
+    written = written && putchar('\n') != EOF;
+  }
+  if (!written || fflush(stdout) == EOF || fclose(stdout) == EOF)
     fail("write standard output");
 }
 
-int main() {
+int main(int argc, char **argv) {
+  options(argc, argv);
   for (int p = 1; p <= 20; p++) a[p] = 1 << (p - 1);
   readcounts();
   readpoints();
   cleardistances();
   build();
-  ans = best();  // fills f and selects from it, or searches without it
+  ans = solve();  // fills f and selects from it, or searches without it
+  if (ans == 0 && m >= 1 && m <= n) chosen = (1 << m) - 1;  // every set ties at 0
   print();
   return answered;
 }

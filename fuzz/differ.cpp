@@ -18,6 +18,7 @@
 // A header new to either program goes here too; every CMake build compiles
 // this file, so one left out breaks the build.
 #include <fcntl.h>
+#include <getopt.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -31,6 +32,7 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,8 +70,9 @@ static void *memset(void *p, int c, size_t k) {
 
 namespace {
 
-// Runs 'program' in a child with the file 'input' as standard input.
-Outcome run(int (*program)(), int input) {
+// Runs 'program' in a child, without arguments, with the file 'input' as
+// standard input.
+Outcome run(int (*program)(int, char **), int input) {
   int out = memfd_create("out", 0), err = memfd_create("err", 0);
   if (out < 0 || err < 0) abort();
   fflush(nullptr);
@@ -80,7 +83,8 @@ Outcome run(int (*program)(), int input) {
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
     lseek(input, 0, SEEK_SET);
     dup2(input, 0), dup2(out, 1), dup2(err, 2);
-    exit(program());  // flushes standard output, as a return from main does
+    char name[] = "a", *argv[] = {name, nullptr};
+    exit(program(1, argv));  // flushes standard output, as a return from main does
   }
   int ws;
   if (waitpid(pid, &ws, 0) != pid) abort();

@@ -33,6 +33,13 @@ Outcome run(const std::string &path, const std::string &input) {
   return run(path, Streams{input});
 }
 
+Outcome run(const std::string &path, const std::string &input,
+            std::vector<std::string> args) {
+  Streams s{input};
+  s.args = std::move(args);
+  return run(path, s);
+}
+
 // fork and exec, so that the limit and the signal disposition are the
 // child's alone.
 Outcome run(const std::string &path, const Streams &s) {
@@ -56,6 +63,7 @@ Outcome run(const std::string &path, const Streams &s) {
     out = pipeout[1];
   }
   std::vector<std::string> words = command(s.wrapper, path);
+  words.insert(words.end(), s.args.begin(), s.args.end());
   std::vector<char *> argv;
   for (std::string &w : words) argv.push_back(&w[0]);
   argv.push_back(nullptr);
@@ -108,15 +116,44 @@ std::string micros(long long v) {
 
 testing::AssertionResult same(const Instance &in) {
   std::string input = text(in);
-  Outcome want = run(REFERENCE, input), got = run(SOLVER, input);
+  Outcome want = run(REFERENCE, input, {"--points"});
   if (want.status != 0)
     return testing::AssertionFailure() << "the reference failed on\n" << input;
-  if (got.out == want.out && got.err.empty() && got.status == 0)
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "n = " << in.n << ", m = " << in.m << ":\n"
-         << input << "solver: status " << got.status << ", stdout [" << got.out
-         << "], stderr [" << got.err << "]\nreference: " << want.out;
+  std::string answer = want.out.substr(0, want.out.find('\n') + 1);
+  for (bool points : {false, true}) {
+    Outcome got =
+        run(SOLVER, input,
+            points ? std::vector<std::string>{"--points"} : std::vector<std::string>{});
+    const std::string &wanted = points ? want.out : answer;
+    if (got.out != wanted || !got.err.empty() || got.status != 0)
+      return testing::AssertionFailure()
+             << "n = " << in.n << ", m = " << in.m << (points ? ", --points" : "")
+             << ":\n"
+             << input << "solver: status " << got.status << ", stdout [" << got.out
+             << "], stderr [" << got.err << "]\nreference: " << wanted;
+  }
+  return testing::AssertionSuccess();
+}
+
+// The words after "a: " and 'key' on the line that starts so, up to a space
+// or a parenthesis, on the solver's standard error with --verbose.
+static std::string said(const std::string &err, const std::string &key) {
+  size_t at = err.find("a: " + key);
+  if (at == std::string::npos) return "";
+  at += 3 + key.size();
+  return err.substr(at, err.find_first_of(" (:\n", at) - at);
+}
+
+std::string route(const Instance &in) {
+  Outcome o = run(SOLVER, text(in), {"--verbose"});
+  std::string how = said(o.err, "route: ");
+  if (how == "fill") how += " " + said(o.err, "route: fill (fall-back ");
+  return how;
+}
+
+int width() {
+  std::string lanes = said(run(SOLVER, "2 2 0 0 0 1 0 0", {"--verbose"}).err, "width: ");
+  return lanes.empty() ? 0 : std::stoi(lanes);
 }
 
 void allsame(std::vector<Instance> all) {

@@ -25,12 +25,18 @@ struct Streams {
   bool sigpipe = true;               // false: the child ignores SIGPIPE
   rlim_t space = RLIM_INFINITY;      // the child's address-space limit
   std::vector<std::string> wrapper;  // a command that runs it, such as strace
+  std::vector<std::string> args;     // its arguments
   explicit Streams(std::string text, In i = In::file, Out o = Out::file)
       : input(std::move(text)), in(i), out(o) {}
 };
 
 // Runs the executable at 'path' as 's' says.
 Outcome run(const std::string &path, const Streams &s);
+
+// Runs the executable at 'path' with the arguments 'args' and 'input' on its
+// standard input.
+Outcome run(const std::string &path, const std::string &input,
+            std::vector<std::string> args);
 
 // A temporary file, gone with the object. Only a named one keeps its path,
 // for another process to open; the others are unlinked at once, so that a
@@ -59,8 +65,17 @@ struct Instance {
 std::string text(const Instance &in);
 
 // The solver against the reference on 'in': the same standard output,
-// nothing on standard error, status 0.
+// nothing on standard error, status 0; and with --points, the same set as
+// the reference chooses, the first in mask order whose total is the answer.
 testing::AssertionResult same(const Instance &in);
+
+// How the solver found its answer on 'in', as --verbose says: "none",
+// "exact", "pruned", or "fill" with its fall-back, "fill outofrange" say.
+std::string route(const Instance &in);
+
+// The lane count of the solver's fill, as --verbose says, in the environment
+// of the test.
+int width();
 
 // Each instance against the reference, the smallest first (fewest points,
 // then the smallest m, then the shortest text), stopping at the first that

@@ -16,7 +16,10 @@ int cal(int v) {
   return count;
 }
 
-int main() {
+// With any argument, a second line: the first set of m points in mask order
+// whose total is the answer, the one at which the selection stops (or, when
+// every total is 0, the first set of m points), its points ascending.
+int main(int argc, char **) {
   for (int p = 1; p <= 20; p++) a[p] = 1 << (p - 1);
   scanf("%d%d", &n, &m);
   for (int p = 1; p <= n; p++)
@@ -39,8 +42,16 @@ int main() {
       if (candidate > f[target]) f[target] = candidate;
     }
   ans = 0;
+  int chosen = -1;
   for (int mask = 0; mask < 1 << n; mask++)
-    if (cal(mask) == m && f[mask] > ans) ans = f[mask];
+    if (cal(mask) == m && f[mask] > ans) ans = f[mask], chosen = mask;
+  for (int mask = 0; chosen < 0 && mask < 1 << n; mask++)
+    if (cal(mask) == m) chosen = mask;
   printf("%.9lf\n", ans);
+  if (argc > 1) {
+    for (int p = 1, first = 1; chosen >= 0 && p <= n; p++)
+      if (chosen & a[p]) printf(first ? "%d" : " %d", p), first = 0;
+    printf("\n");
+  }
   return 0;
 }
