@@ -1030,7 +1030,6 @@ enum Fallback : int {
   outofrange,  // m outside 3..n - 2: a set of m points leaves fewer than two out
   unbounded,   // a NaN or infinite entry, or a sum that may pass DBL_MAX
   toomany,     // more sets near the best than nearsets holds
-  allzero,     // every total 0, where every set ties
   costly,      // the near sets' fills would cost more than half the full fill
 };
 static const char *const fallbacks[] = {
@@ -1038,13 +1037,13 @@ static const char *const fallbacks[] = {
     "outofrange: m is outside 3..n - 2",
     "unbounded: an entry is NaN or infinite, or the sum of all may pass DBL_MAX / 4",
     "toomany: more than 256 sets near the best",
-    "allzero: the best regrouped total is 0",
     "costly: the near sets' fills would cost more than half the full fill",
 };
 static_assert(sizeof fallbacks / sizeof *fallbacks == costly + 1, "a reason for each");
 static_assert(roomfor == 256, "the reason for 'toomany' names the room");
 
-// The pruned route, where it pays, for 2 <= m <= n: sets 'answer' to the
+// The pruned route, where it pays, for 2 <= m <= n and an instance that is
+// not exact(): sets 'answer' to the
 // largest total of m points, and 'chosen' when showpoints, and returns
 // notfallen; or returns why not, with f untouched, for the full fill.
 static Fallback pruned(double &answer) {
@@ -1062,7 +1061,10 @@ static Fallback pruned(double &answer) {
   gain[n + 1] = never;
   gather(1, m, 0, gain, 0);
   if (crowded) return toomany;
-  if (bestnear == 0) return allzero;  // every entry is then 0
+  // Not every entry is 0, or the exact path would have run: some entry has a
+  // fraction, or they pass 2^53 in all. A regrouped total of sets with that
+  // entry is at least that entry, since sums of terms >= 0 round to nearest.
+  assert(bestnear > 0);
   int kept = 0;
   for (int i = 0; i < nears; i++)
     if (near(nearsets[i].total, bestnear, keepwidth)) nearsets[kept++] = nearsets[i];

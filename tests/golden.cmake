@@ -11,3 +11,13 @@ if(NOT out STREQUAL want OR NOT err STREQUAL "" OR NOT status STREQUAL 0)
     "stderr [${err}] want []\n"
     "status ${status} want 0")
 endif()
+
+# A case named for a route must take it: --verbose says which it took.
+if(ROUTE)
+  execute_process(COMMAND ${WRAPPER} ${SOLVER} --verbose INPUT_FILE ${INPUT}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  if(NOT out STREQUAL want OR NOT err MATCHES "(^|\n)a: route: ${ROUTE}[ \n]")
+    message(FATAL_ERROR "${INPUT}: with --verbose\nstdout [${out}]\nstderr [${err}]\n"
+      "want the route ${ROUTE}")
+  endif()
+endif()

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -241,21 +242,30 @@ TEST(NearTies, AnswerBelowTheBestRegroupedTotal) {
 // Each side of every case where the whole fill runs after all: more near
 // sets than are filled one by one, sets whose fills would cost more than
 // half the whole fill, entries that are NaN or infinite or whose sums may
-// overflow, and the counts m outside 3..n - 2.
+// overflow, and the counts m outside 3..n - 2. Each instance names the route
+// that it is meant for, as --verbose gives it, so that a boundary that moves
+// shows.
 TEST(NearTies, EachSideOfTheFullFill) {
   Rng r(37);
   std::vector<Instance> all;
+  std::vector<std::string> routes;
+  auto add = [&](const Instance &in, const std::string &how) {
+    all.push_back(in);
+    routes.push_back(how);
+  };
   // Tied sets among copies: 210 or 286 at m = 10, against the 256 filled
   // one by one at most; at m = 17, 3 or 4, whose fills cost just under or
   // just over half the whole fill; and at m = 18 one set against three.
   struct Copies {
     int far, m;
     std::vector<int> groups;
-  } ties[] = {{6, 10, {10, 4}}, {7, 10, {13}}, {16, 17, {3, 1}},
-              {16, 17, {4}},    {18, 18, {2}}, {17, 18, {3}}};
+    const char *route;
+  } ties[] = {{6, 10, {10, 4}, "pruned"}, {7, 10, {13}, "fill toomany"},
+              {16, 17, {3, 1}, "pruned"}, {16, 17, {4}, "fill costly"},
+              {18, 18, {2}, "pruned"},    {17, 18, {3}, "fill costly"}};
   for (const Copies &c : ties) {
     Rng seeded(3);
-    all.push_back(copies(seeded, c.far, c.m, c.groups));
+    add(copies(seeded, c.far, c.m, c.groups), c.route);
   }
   // Tens of thousands of tied sets with the first point, between two groups
   // of copies, all of them behind the best sets, which lack it: too many
@@ -267,7 +277,7 @@ TEST(NearTies, EachSideOfTheFullFill) {
                                       : std::vector<std::string>{"-2.7", "0.1", "0.5"};
     between.coords.insert(between.coords.end(), at.begin(), at.end());
   }
-  all.push_back(between);
+  add(between, "fill toomany");
   // Seven points far out, on a circle in the plane x = -1000.3, then 13
   // copies of one point near the origin, three of them moved out along x by
   // about 3.8 roundings of the best total each: the best set holds the seven
@@ -288,13 +298,13 @@ TEST(NearTies, EachSideOfTheFullFill) {
       in.coords.insert(
           in.coords.end(),
           {hex(k >= moved && k < moved + 3 ? 0.5 + 3e-11 : 0.5), "0.25", "0.125"});
-    all.push_back(in);
+    add(in, "fill toomany");
   }
   // Every set tied: 20 points on the 8 corners of a cube.
-  for (int m : {3, 10}) all.push_back(grid(r, 20, m, 1, 0.1));
+  for (int m : {3, 10}) add(grid(r, 20, m, 1, 0.1), "fill toomany");
   Instance one{20, 18, {}};
   for (int i = 0; i < 60; i++) one.coords.push_back(micros(r(-1000000000, 1000000000)));
-  all.push_back(one);
+  add(one, "pruned");
   // Entries from about 1e300 up to past DBL_MAX, whose sums pass DBL_MAX / 4
   // and then overflow; and entries in the subnormal range, whose sums are
   // exact.
@@ -302,17 +312,18 @@ TEST(NearTies, EachSideOfTheFullFill) {
     Instance in{8, 4, {}};
     for (int i = 0; i < 24; i++)
       in.coords.push_back(std::to_string(r(-999, 999)) + "e" + std::to_string(e));
-    all.push_back(in);
+    add(in, e == 149 ? "pruned" : "fill unbounded");
   }
-  for (const char *tiny : {"e-160", "e-165"}) {
+  // At e-165 every square is below the least subnormal and rounds to 0.
+  for (auto [tiny, how] : {std::pair{"e-160", "pruned"}, {"e-165", "exact"}}) {
     Instance in{9, 4, {}};
     for (int i = 0; i < 27; i++) in.coords.push_back(std::to_string(r(-99, 99)) + tiny);
-    all.push_back(in);
+    add(in, how);
   }
   for (const char *odd : {"nan", "inf", "-inf"}) {
     Instance in = symmetric(r, 12, 5, false);
     in.coords[size_t(r(0, 35))] = odd;
-    all.push_back(in);
+    add(in, "fill unbounded");
   }
   // Only the last point so far out that its entries overflow: the check on
   // the sum of all entries must take in the last row too.
@@ -320,16 +331,18 @@ TEST(NearTies, EachSideOfTheFullFill) {
     Rng last(43);
     Instance in = symmetric(last, 12, 5, false);
     in.coords.back() = far;
-    all.push_back(in);
+    add(in, "fill unbounded");
   }
   // Identical points at a fraction: every entry 0.
-  all.push_back(Instance{7, 4, std::vector<std::string>(21, "0.1")});
+  add(Instance{7, 4, std::vector<std::string>(21, "0.1")}, "exact");
   for (int n : {5, 6, 20})
     for (int m : {2, 3, n - 2, n - 1, n}) {
       Instance in{n, m, {}};
       for (int i = 0; i < 3 * n; i++)
         in.coords.push_back(micros(r(-1000000000, 1000000000)));
-      all.push_back(in);
+      add(in, m >= 3 && m <= n - 2 ? "pruned" : "fill outofrange");
     }
+  for (size_t i = 0; i < all.size(); i++)
+    EXPECT_EQ(route(all[i]), routes[i]) << text(all[i]);
   allsame(all);
 }
