@@ -938,6 +938,9 @@ static int firstexact(double best) {
 // where A(S) >= B / 2, and fl(B - A(S)) >= B / 2 > B w elsewhere).
 
 const int roomfor = 256;  // the most sets kept: beyond that, the full fill
+// Room for one set at least; and kept << m, kept <= roomfor and m <= 20,
+// fits in a long long.
+static_assert(roomfor >= 1 && roomfor <= 1 << 20, "roomfor from 1 to 2^20");
 struct Near {
   int mask;
   double total;  // A(S)
