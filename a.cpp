@@ -1,6 +1,7 @@
 // a: reads n points in space (n <= 20) and a count m, and prints the largest
 // sum of squared distances over all pairs of m chosen points, or 0 when no m
-// points can be chosen.
+// points can be chosen. On request (options()) it also prints which points
+// (the first such set in mask order), and says how it found the answer.
 //
 // The answer is defined by a dynamic programme over subsets, a mask with bit
 // p - 1 for point p: f[S] is the largest of 0 and the candidates
