@@ -853,49 +853,56 @@ static void regroup() {
   }
 }
 
-// The best total of m points, 2 <= m <= n, when every sum is exact.
+// grow() for --points: also keeps in 'first' the first set in mask order
+// whose total is 'best', the best so far (from -inf). Every sum is exact, so
+// a set's total is the same in any grouping: a leaf's sets are gone through
+// one by one, as threemore() groups them, only when its best reaches 'best'.
+static void growfirst(int p, int left, double total, const double *gain, int taken,
+                      double &best, int &first) {
+  if (left == 3) {
+    lanes top = threemore(p, gain, lanes{never, never});
+    double leaf = total + larger(top[1], top[0]);
+    if (leaf < best) return;
+    if (leaf > best) best = leaf, first = INT_MAX;
+    for (int q = p; q + 2 <= n; q++)
+      for (int u = q + 1; u < n; u++) {
+        double base = gain[q] + gain[u] + row[q][u];
+        const double *both = bothrows[twofrom[q] + u - q - 1];
+        for (int j = u + 1; j <= n; j++)
+          if (total + (base + gain[j] + both[j]) == best)
+            first = std::min(first, taken + a[q] + a[u] + a[j]);
+      }
+    return;
+  }
+  for (int q = p; q + left - 1 <= n; q++) {
+    double next[padded];
+    over(next, gain, q);
+    growfirst(q + 1, left - 1, total + gain[q], next, taken + a[q], best, first);
+  }
+}
+
+// The best total of m points, 2 <= m <= n, when every sum is exact. Sets
+// 'chosen' when showpoints, unless that is 0.
 static double search() {
   assert(m >= 2 && m <= n);
   double best = 0;
-  if (m == 2) {  // the largest entry of d
-    for (int p = 1; p <= n; p++)
-      for (int q = p + 1; q <= n; q++) best = larger(d[p][q], best);
+  if (m == 2) {  // the largest entry of d; the first pair in mask order with it
+    for (int q = 2; q <= n; q++)
+      for (int p = 1; p < q; p++) {
+        if (d[p][q] > best) chosen = a[p] + a[q];
+        best = larger(d[p][q], best);
+      }
     return best;
   }
   regroup();
   double gain[padded] = {};
   gain[n + 1] = never;
-  return larger(grow(1, m, 0, gain), best);
-}
-
-// The first set of 'left' more points below 'below' in mask order whose
-// total with the points 'taken' is 'best', or -1: in increasing mask order
-// the sets come by their top point, the smallest first, then by their next
-// point, and so on, so the points are taken from the top down. 'total' is
-// the total of 'taken' and gain[p] the sum of d from p to them; every sum is
-// exact here, in whatever order it is added.
-static int colex(int below, int left, double total, const double *gain, int taken,
-                 double best) {
-  for (int t = left; t < below; t++) {
-    if (left == 1) {
-      if (total + gain[t] == best) return taken + a[t];
-      continue;
-    }
-    double next[21];
-    for (int p = 1; p < t; p++) next[p] = gain[p] + d[p][t];
-    int first = colex(t, left - 1, total + gain[t], next, taken + a[t], best);
-    if (first >= 0) return first;
-  }
-  return -1;
-}
-
-// The first set of m points in mask order whose total is 'best', the answer
-// of search().
-static int firstexact(double best) {
-  double gain[21] = {};
-  int first = colex(n + 1, m, 0, gain, 0, best);
-  assert(first >= 0);
-  return first;
+  if (!showpoints) return larger(grow(1, m, 0, gain), best);
+  double top = never;
+  int first = -1;
+  growfirst(1, m, 0, gain, 0, top, first);
+  if (top > best) chosen = first;
+  return larger(top, best);
 }
 
 // ---- The pruned route ----
@@ -1119,9 +1126,7 @@ static double solve() {
   }
   if (exact()) {
     say("route: exact (every entry whole and their sum below 2^53: no sum rounds)");
-    double best = search();
-    if (showpoints && best > 0) chosen = firstexact(best);
-    return best;
+    return search();
   }
   double answer;
   Fallback why = pruned(answer);

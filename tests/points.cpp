@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -31,6 +32,25 @@ Instance doubled(Rng &r, int n, int m) {
   return in;
 }
 
+// Whole points and their mirror images in x, in shuffled order: a set and
+// its image tie, and the first of them in input order is seldom the first
+// in mask order.
+Instance mirrored(Rng &r, int n, int m) {
+  std::vector<std::vector<std::string>> points;
+  while (int(points.size()) < n) {
+    long long x = r(1, 999), y = r(-999, 999), z = r(-999, 999);
+    for (long long side : {x, -x})
+      if (int(points.size()) < n)
+        points.push_back({std::to_string(side), std::to_string(y), std::to_string(z)});
+  }
+  for (size_t i = points.size() - 1; i > 0; i--)
+    std::swap(points[i], points[size_t(r(0, (long long)i))]);
+  Instance in{n, m, {}};
+  for (const std::vector<std::string> &point : points)
+    in.coords.insert(in.coords.end(), point.begin(), point.end());
+  return in;
+}
+
 struct Routed {
   Instance in;
   std::string route;  // as route() gives it
@@ -43,6 +63,7 @@ TEST(Points, FirstTiedSetOnEachRoute) {
   std::vector<Routed> all;
   for (int n : {9, 14, 20}) {
     for (int m : {2, 5, n - 1}) all.push_back({grid(r, n, m, 2, "1"), "exact"});
+    for (int m : {2, 4, 5, 7}) all.push_back({mirrored(r, n, m), "exact"});
     all.push_back({doubled(r, n, 4), "pruned"});
     // Cube corners: hundreds of sets tie, a large share of them at n = 20.
     all.push_back({grid(r, n, 3, 1, "0.1"), n == 20 ? "fill toomany" : "fill costly"});
