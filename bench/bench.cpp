@@ -6,10 +6,17 @@
 // the median of each program's peak resident set, against its limit where
 // there is one. Exits with status 1 when a target is missed. With --growth,
 // it prints instead how the median times of the solver and of the plain
-// algorithm grow with n, at m = n / 2 and m = n, against no target.
+// algorithm grow with n, at m = n / 2 and m = n, against no target. With
+// --versus, it times two builds of the solver against each other in the same
+// way, and fails when they print different answers.
+//
+// Beside each wall time is the processor time of the process (user and
+// system, from wait4): on a host shared with other work, a process waits for
+// a core, and only its wall time counts that.
 //
 //   bench SOLVER REFERENCE READONLY [ROUNDS]
 //   bench --growth SOLVER REFERENCE [PAIRS]
+//   bench --versus SOLVER_A SOLVER_B [PAIRS]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -17,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,14 +37,37 @@ extern char **environ;
 namespace {
 
 struct Run {
-  double seconds;
+  double seconds, cpu_seconds;
   long rss_kb;
 };
 
-Run run(const char *path, const std::string &input) {
-  int in = open(input.c_str(), O_RDONLY), out = open("/dev/null", O_WRONLY);
+double seconds(const timeval &t) { return double(t.tv_sec) + 1e-6 * double(t.tv_usec); }
+
+// Appends all that can be read from 'fd' to 'text', then closes 'fd'.
+void drain(int fd, std::string &text) {
+  char buf[4096];
+  ssize_t got;
+  while ((got = read(fd, buf, sizeof buf)) != 0) {
+    if (got > 0)
+      text.append(buf, size_t(got));
+    else if (errno != EINTR)
+      break;
+  }
+  close(fd);
+}
+
+// Runs 'path' on the file 'input'. Its standard output goes to 'output' when
+// given, else to /dev/null. A pipe costs both programs of a pair the same.
+Run run(const char *path, const std::string &input, std::string *output = nullptr) {
+  int in = open(input.c_str(), O_RDONLY), out = -1, from = -1;
+  if (output) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) == 0) from = ends[0], out = ends[1];
+  } else {
+    out = open("/dev/null", O_WRONLY);
+  }
   if (in < 0 || out < 0) {
-    fprintf(stderr, "bench: cannot open %s or /dev/null\n", input.c_str());
+    fprintf(stderr, "bench: cannot open %s or an output for it\n", input.c_str());
     exit(2);
   }
   posix_spawn_file_actions_t acts;
@@ -50,18 +81,19 @@ Run run(const char *path, const std::string &input) {
     fprintf(stderr, "bench: cannot start %s\n", path);
     exit(1);
   }
+  close(out);  // else the pipe never ends
+  if (output) output->clear(), drain(from, *output);
   int status;
   rusage use;
   wait4(pid, &status, 0, &use);
   std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   posix_spawn_file_actions_destroy(&acts);
   close(in);
-  close(out);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     fprintf(stderr, "bench: %s failed on %s\n", path, input.c_str());
     exit(1);
   }
-  return {took.count(), use.ru_maxrss};
+  return {took.count(), seconds(use.ru_utime) + seconds(use.ru_stime), use.ru_maxrss};
 }
 
 double median(std::vector<double> v) {
@@ -71,11 +103,13 @@ double median(std::vector<double> v) {
 }
 
 // Writes an instance with coordinates uniform in -1000..1000, as integers or
-// with six decimals, to a new temporary file.
+// with six decimals, to a new temporary file (in TMPDIR, else /tmp).
 std::string instance(int n, int m, bool real, unsigned seed) {
   std::mt19937_64 gen(seed);
-  char name[] = "/tmp/a-bench-XXXXXX";
-  int fd = mkstemp(name);
+  const char *dir = getenv("TMPDIR");
+  std::string path = std::string(dir && *dir ? dir : "/tmp") + "/a-bench-XXXXXX";
+  std::vector<char> name(path.c_str(), path.c_str() + path.size() + 1);  // and its 0
+  int fd = mkstemp(name.data());
   FILE *f = fd < 0 ? nullptr : fdopen(fd, "w");
   if (!f) {
     perror("bench: cannot write a temporary instance");
@@ -92,34 +126,42 @@ std::string instance(int n, int m, bool real, unsigned seed) {
   }
   bool failed = ferror(f);
   if (fclose(f) != 0 || failed) {
-    fprintf(stderr, "bench: cannot write %s\n", name);
-    remove(name);
+    fprintf(stderr, "bench: cannot write %s\n", name.data());
+    remove(name.data());
     exit(2);
   }
-  return name;
+  return name.data();
 }
 
 struct Pairs {
   std::vector<double> mine, theirs, ratio, mine_kb, theirs_kb;
+  std::vector<double> mine_cpu, theirs_cpu, cpu_ratio;
 };
 
-// Adds 'count' pairs of runs of 'solver' and 'other' on 'input' to 'p'.
+// Adds 'count' pairs of runs of 'solver' and 'other' on 'input' to 'p'. With
+// 'outputs', also keeps the standard output of every run there.
 void time_pairs(const char *solver, const char *other, const std::string &input,
-                int count, Pairs &p) {
+                int count, Pairs &p, std::vector<std::string> *outputs = nullptr) {
+  std::string out_a, out_b;
+  std::string *to_a = outputs ? &out_a : nullptr, *to_b = outputs ? &out_b : nullptr;
   for (int r = 0; r < count; r++) {
     Run a, b;
     if (r % 2) {
-      b = run(other, input);
-      a = run(solver, input);
+      b = run(other, input, to_b);
+      a = run(solver, input, to_a);
     } else {
-      a = run(solver, input);
-      b = run(other, input);
+      a = run(solver, input, to_a);
+      b = run(other, input, to_b);
     }
     p.mine.push_back(a.seconds);
     p.theirs.push_back(b.seconds);
     p.ratio.push_back(b.seconds / a.seconds);
     p.mine_kb.push_back(double(a.rss_kb));
     p.theirs_kb.push_back(double(b.rss_kb));
+    p.mine_cpu.push_back(a.cpu_seconds);
+    p.theirs_cpu.push_back(b.cpu_seconds);
+    p.cpu_ratio.push_back(b.cpu_seconds / a.cpu_seconds);
+    if (outputs) outputs->push_back(out_a), outputs->push_back(out_b);
   }
 }
 
@@ -140,18 +182,92 @@ int count_arg(const char *text, const char *what, int fallback) {
 int growth(const char *solver, const char *reference, int pairs) {
   printf("%s build, real coordinates, %d pairs on one instance for each n and m\n",
          BUILD_TYPE, pairs);
-  printf("%3s %3s %12s %12s %9s\n", "n", "m", "solver ms", "reference ms", "speed-up");
+  printf("%3s %3s %12s %12s %9s %12s %12s %9s\n", "n", "m", "solver ms", "reference ms",
+         "speed-up", "solver cpu", "ref. cpu", "cpu ratio");
   for (int n = 10; n <= 20; n++)
     for (int m : {n / 2, n}) {
       std::string input = instance(n, m, true, 1);
       Pairs p;
       time_pairs(solver, reference, input, pairs, p);
       remove(input.c_str());
-      printf("%3d %3d %12.3f %12.3f %8.1fx\n", n, m, 1e3 * median(p.mine),
-             1e3 * median(p.theirs), median(p.ratio));
+      printf("%3d %3d %12.3f %12.3f %8.1fx %12.3f %12.3f %8.1fx\n", n, m,
+             1e3 * median(p.mine), 1e3 * median(p.theirs), median(p.ratio),
+             1e3 * median(p.mine_cpu), 1e3 * median(p.theirs_cpu), median(p.cpu_ratio));
       fflush(stdout);
     }
   return 0;
+}
+
+// The place of the first of 'outputs' that is not the first, or 0.
+size_t first_other(const std::vector<std::string> &outputs) {
+  for (size_t i = 1; i < outputs.size(); i++)
+    if (outputs[i] != outputs[0]) return i;
+  return 0;
+}
+
+// A over B for each pair of 'mine' (A) and 'theirs' (B).
+std::vector<double> over(const std::vector<double> &mine,
+                         const std::vector<double> &theirs) {
+  std::vector<double> r;
+  for (size_t i = 0; i < mine.size(); i++) r.push_back(mine[i] / theirs[i]);
+  return r;
+}
+
+// Shows a line of output with its newline as \n, so that one missing shows.
+std::string shown(const std::string &text) {
+  std::string s;
+  for (char c : text) s += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return s;
+}
+
+// Build A against build B, on the instances of the targets and some between.
+// Both must print the same on every instance, on every run: a difference
+// fails the run, and its instance is kept for a look.
+int versus(const char *a, const char *b, int pairs) {
+  struct Kind {
+    const char *what;
+    int n, m;
+    bool real;
+  } kinds[] = {
+      {"real, n = 20, m = 20", 20, 20, true},
+      {"real, n = 20, m = 17", 20, 17, true},
+      {"real, n = 20, m = 10", 20, 10, true},
+      {"real, n = 20, m = 3", 20, 3, true},
+      {"integer, n = 20, m = 20", 20, 20, false},
+      {"integer, n = 20, m = 10", 20, 10, false},
+      {"real, n = 16, m = 8", 16, 8, true},
+      {"real, n = 12, m = 6", 12, 6, true},
+  };
+  printf("A: %s\nB: %s\n%d pairs on each of 3 instances of each kind\n", a, b, pairs);
+  printf("A/B: the median of the per-pair ratios, above 1 where B is faster\n");
+  printf("%-24s %8s %8s %7s %8s %8s %7s %8s %8s %s\n", "instances", "A ms", "B ms", "A/B",
+         "A cpu", "B cpu", "A/B", "A kB", "B kB", "output");
+  bool differ = false;
+  for (const Kind &k : kinds) {
+    Pairs p;
+    bool same = true;
+    for (unsigned seed = 1; seed <= 3; seed++) {
+      std::string input = instance(k.n, k.m, k.real, seed);
+      std::vector<std::string> outputs;
+      time_pairs(a, b, input, pairs, p, &outputs);
+      if (size_t i = first_other(outputs)) {
+        fprintf(stderr, "bench: %s, seed %u (kept in %s): A printed \"%s\", %s \"%s\"\n",
+                k.what, seed, input.c_str(), shown(outputs[0]).c_str(),
+                i % 2 ? "B" : "later A", shown(outputs[i]).c_str());
+        same = false;
+      } else {
+        remove(input.c_str());
+      }
+    }
+    printf("%-24s %8.3f %8.3f %6.2fx %8.3f %8.3f %6.2fx %8.0f %8.0f %s\n", k.what,
+           1e3 * median(p.mine), 1e3 * median(p.theirs), median(over(p.mine, p.theirs)),
+           1e3 * median(p.mine_cpu), 1e3 * median(p.theirs_cpu),
+           median(over(p.mine_cpu, p.theirs_cpu)), median(p.mine_kb), median(p.theirs_kb),
+           same ? "same" : "DIFFERENT");
+    fflush(stdout);
+    differ |= !same;
+  }
+  return differ;
 }
 
 }  // namespace
@@ -164,10 +280,18 @@ int main(int argc, char **argv) {
     }
     return growth(argv[2], argv[3], count_arg(argc > 4 ? argv[4] : nullptr, "PAIRS", 5));
   }
+  if (argc > 1 && std::string(argv[1]) == "--versus") {
+    if (argc < 4 || argc > 5) {
+      fprintf(stderr, "usage: bench --versus SOLVER_A SOLVER_B [PAIRS]\n");
+      return 2;
+    }
+    return versus(argv[2], argv[3], count_arg(argc > 4 ? argv[4] : nullptr, "PAIRS", 35));
+  }
   if (argc < 4 || argc > 5) {
     fprintf(stderr,
             "usage: bench SOLVER REFERENCE READONLY [ROUNDS]\n"
-            "       bench --growth SOLVER REFERENCE [PAIRS]\n");
+            "       bench --growth SOLVER REFERENCE [PAIRS]\n"
+            "       bench --versus SOLVER_A SOLVER_B [PAIRS]\n");
     return 2;
   }
   int rounds = count_arg(argc > 4 ? argv[4] : nullptr, "ROUNDS", 7);
