@@ -27,9 +27,8 @@
 //
 // Terms of the fill, each used with this meaning only:
 // - low points 1..low, high points low + 1..n (low is the knob below).
-// - block: the 1 << low masks with the same high points H, f[H] up to
-//   f[H + (1 << low) - 1]. Its depth k is the number of its high points, its
-//   top the largest of them.
+// - block: the 1 << low masks with the same high points. Its depth k is the
+//   number of its high points, its top the largest of them.
 // - width: the lanes of the vectors of the fill, 2, or 4 where the processor
 //   has AVX2, chosen once at start; a run uses one width throughout, and
 //   with it one order of the masks in f and in the gains.
@@ -42,8 +41,8 @@
 // - rank: the place of a group when a block's groups are ordered by size,
 //   so that every group comes after the groups that it takes candidates
 //   from. A block stores its groups in rank order: the lanes of the group of
-//   rank r of the block H are f[H + width * r] up to f[H + width * r +
-//   width - 1], and the rows of gains likewise.
+//   rank r of the block at 'at' in f are f[at + width * r] up to f[at +
+//   width * r + width - 1], and the rows of gains likewise.
 // - most: the largest group size that the block at depth k needs,
 //   min(m - k, largest(width)); it fills the groups of ranks below used,
 //   those of at most 'most' points. A lane with more low points than m - k
@@ -57,10 +56,13 @@
 //   (the walk number without its lowest bit), and after its sources, the
 //   blocks without one of its high points (smaller walk numbers). The blocks
 //   that the walk reaches from a block, its descendants, add points above
-//   its top.
-// - path: path[k] is the mask of high points of the block at depth k on the
-//   way to the current block, points[k] the high point that depth k + 1
-//   adds; so points[k - 1] is the top of the block at depth k.
+//   its top. The block of walk number w is stored in f from w << low, so
+//   that the walk writes f in sequence and the source without the high
+//   point j sits a fixed 1 << (n - j) blocks behind: the sources of the
+//   blocks just visited are then spread over the cache, where in mask order
+//   they fell into a few of its sets.
+// - path: points[k] is the high point that depth k + 1 adds on the way to
+//   the current block; so points[k - 1] is the top of the block at depth k.
 // - gains(k)[j][width * r + lane]: for the block at depth k on the path, the
 //   sum of d[j][q] over the points q of that lane of the group of rank r and
 //   the block's high points, in ascending order of q. For j outside the
@@ -431,7 +433,6 @@ constexpr int placein(int inblock) {
 // gains(k)[j] is a row of the blocks' order: the mask 'inblock' of the low
 // points in its place placein(inblock).
 alignas(64) static double pathgains[21 * 21][1 << low];
-static int path[21];    // path[k]: the mask of the high points at depth k
 static int points[21];  // points[k]: the high point that depth k + 1 adds
 
 // The rows of depth k, one for each point 0..n. Every row fits, since
@@ -591,19 +592,19 @@ INLINED void step(double *to, const double *from, double entry) {
   }
 }
 
-// Fills the block of the high points 'mask' at depth k >= 1, whose top is
-// 'top', for its groups of at most 'most' points. Needs its sources final,
-// path and points up to depth k set, and gains(k - 1) of its parent. Leaves
+// Fills the block of walk number w at depth k >= 1, whose top is 'top', for
+// its groups of at most 'most' points. Needs its sources final, points up
+// to depth k set, and gains(k - 1) of its parent. Leaves
 // its masks of at most m points final and, unless it is a leaf, gains(k) for
 // its children. Returns the largest of 'best' and its totals of m points.
 template <int width, int most, bool leaf>
-INLINED double visit(int mask, int k, int top, double best) {
+INLINED double visit(int w, int k, int top, double best) {
   typedef typename Vector<width>::type vector;
   const int vectors = ranks<width>.upto[most];  // a group each
   assert(k >= 1 && k <= m && most == std::min(m - k, largest(width)));
-  assert(mask == path[k] && mask % (1 << low) == 0 && points[k - 1] == top);
+  assert(cal(w) == k && topofwalk(w) == top && points[k - 1] == top);
   assert(leaf == (top == n || k == m));
-  double *block = &f[mask];
+  double *block = &f[w << low];
   // 1. The candidates from the high sources: for each high point j, the
   // block without j, plus the gain of j, its parent's plus d[j][top]. That
   // gain is also the child's gain row of j.
@@ -613,7 +614,8 @@ INLINED double visit(int mask, int k, int top, double best) {
     double entry = d[j][top];
     const double *from = gains(k - 1)[j];
     double *to = gains(k)[j];
-    const double *source = block - a[j];
+    // The walk number without the bit of j, 1 << (n - j) blocks behind.
+    const double *source = block - (1 << (n - j + low));
     __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
 #pragma GCC unroll unrollall
     for (int v = 0; v < vectors; v++) {
@@ -645,19 +647,21 @@ INLINED double visit(int mask, int k, int top, double best) {
 
 // visit() for most == needed, 0..largest(width), leaf or not.
 template <int width, int most>
-INLINED double dispatch(int needed, int mask, int k, int top, double best) {
+INLINED double dispatch(int needed, int w, int k, int top, double best) {
   if constexpr (most < largest(width))
-    if (needed != most) return dispatch<width, most + 1>(needed, mask, k, top, best);
-  if (top == n || k == m) return visit<width, most, true>(mask, k, top, best);
-  return visit<width, most, false>(mask, k, top, best);
+    if (needed != most) return dispatch<width, most + 1>(needed, w, k, top, best);
+  if (top == n || k == m) return visit<width, most, true>(w, k, top, best);
+  return visit<width, most, false>(w, k, top, best);
 }
 
-// The place in f of a mask, for groups of 'width' masks: blocks in mask
+// The place in f of a mask, for groups of 'width' masks: blocks in walk
 // order, each block's masks at their placein().
 template <int width>
 static int place(int mask) {
-  int inblock = mask % (1 << low);
-  return mask - inblock + placein<width>(inblock);
+  int walk = 0;
+  for (int p = low + 1; p <= n; p++)
+    if (mask & a[p]) walk += 1 << (n - p);
+  return (walk << low) + placein<width>(mask % (1 << low));
 }
 
 #ifndef NDEBUG
@@ -698,13 +702,6 @@ static void checkfill(double best, int (*placeof)(int)) {
     abort();
   }
 }
-
-// The mask of the high points of the block with the walk number w.
-static int maskofwalk(int w) {
-  int mask = 0;
-  for (int rest = w; rest; rest &= rest - 1) mask += a[topofwalk(rest)];
-  return mask;
-}
 #endif
 
 // Depth 0, then the blocks past it in walk order, of at most m high points,
@@ -727,11 +724,9 @@ INLINED double fillwith() {
       continue;
     }
     int top = topofwalk(w);
-    assert(k == 1 || points[k - 2] < top);
-    assert(path[k - 1] == maskofwalk(w & (w - 1)));
-    path[k] = path[k - 1] + a[top];
+    assert(k == 1 || points[k - 2] == topofwalk(w & (w - 1)));
     points[k - 1] = top;
-    best = dispatch<width, 0>(std::min(m - k, largest(width)), path[k], k, top, best);
+    best = dispatch<width, 0>(std::min(m - k, largest(width)), w, k, top, best);
     w++;
   }
   return best;
