@@ -110,8 +110,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#define X86FEATURES  // CPU_FEATURE_ACTIVE(), for the widths of the fill
 // The header returns C's _Bool. GCC's <stdbool.h> makes it bool in C++, and
 // Clang's does too, but not in strict ISO mode, which this build uses.
 #ifndef _Bool
@@ -143,11 +145,11 @@ struct Vector {
 typedef Vector<2>::type lanes;
 const int twolanes = sizeof(lanes) / sizeof(double);
 
-// The points of the lanes of a group of 'width' masks: 1..lanebits(width).
-constexpr int lanebits(int width) { return width == 4 ? 2 : 1; }
+// The points of the lanes of a group of 'width' masks, a power of 2:
+// 1..lanebits(width).
+constexpr int lanebits(int width) { return width > 1 ? 1 + lanebits(width / 2) : 0; }
 // The largest size of a group of 'width' masks: its other low points.
 constexpr int largest(int width) { return low - lanebits(width); }
-static_assert(low >= lanebits(4), "a block must hold a whole group of four masks");
 // Enough to unroll every loop over the groups of a block.
 const int unrollall = 1 << low;
 
@@ -345,10 +347,10 @@ static void build() {
 
 // ---- The fill ----
 
-// Always inlined. Both widths of the fill are one template, and a target
+// Always inlined. Every width of the fill is one template, and a target
 // attribute cannot depend on a template parameter: so every function that
-// handles vectors of four lanes is INLINED into the one function that is
-// compiled for AVX2, widewalk(), and takes its target there. None of them
+// handles vectors wider than two lanes is INLINED into the one function that
+// is compiled for its width (fill4() for AVX2), and takes its target there. None of them
 // passes such a vector by value either, which GCC and Clang warn about
 // without AVX even where the call is inlined: they take references.
 #define INLINED [[gnu::always_inline]] inline static
@@ -507,25 +509,67 @@ INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
   }
 }
 
+// The steps in which the masks of a group of 'width' take their candidates
+// from the group's own masks. In step s, each lane that has the point
+// bit[s] + 1 of the lanes either takes the candidate from the lane without
+// it, with the gain of that point at that lane, or keeps its value:
+// take[s][lane] is the index of the one or the other in a shuffle of (best,
+// best + gain). A lane is read only once it is final, when it has taken
+// the candidates from all its lanes without one of its points; the steps
+// go round the points in order, each with every candidate whose source is
+// final by then (for four lanes: lane 1 from lane 0 with point 1, lanes 2
+// and 3 from lanes 0 and 1 with point 2, lane 3 from lane 2 with point 1).
+template <int width>
+struct Steps {
+  static const int most = width * lanebits(width);  // a step takes one candidate at least
+  int steps, bit[most + 1], take[most + 1][width];
+};
+template <int width>
+constexpr Steps<width> steps = [] {
+  Steps<width> plan{};
+  bool taken[width][lanebits(width) + 1] = {};
+  auto final = [&](int lane) {
+    for (int b = 0; b < lanebits(width); b++)
+      if ((lane >> b & 1) && !taken[lane][b]) return false;
+    return true;
+  };
+  for (int left = width * lanebits(width) / 2; left > 0;)
+    for (int b = 0; b < lanebits(width); b++) {
+      int *take = plan.take[plan.steps], any = 0;
+      for (int lane = 0; lane < width; lane++) {
+        take[lane] = lane;
+        // The source lacks the point, so it takes nothing in this step.
+        if ((lane >> b & 1) && !taken[lane][b] && final(lane - (1 << b)))
+          take[lane] = width + lane - (1 << b), any++;
+      }
+      for (int lane = 0; lane < width; lane++)
+        if (take[lane] >= width) taken[lane][b] = true;
+      if (any) plan.bit[plan.steps++] = b, left -= any;
+    }
+  return plan;
+}();
+
+// The step s of within() as one shuffle, lane by lane.
+template <int width, int s, size_t... lane>
+INLINED void takestep(typename Vector<width>::type &best,
+                      const typename Vector<width>::type &gain,
+                      std::index_sequence<lane...>) {
+  raise(best, __builtin_shufflevector(best, best + gain, steps<width>.take[s][lane]...));
+}
+
 // The candidates that each mask of the group of rank r takes from the
-// group's own masks: for four lanes, lane 1 from lane 0 with point 1, lanes
-// 2 and 3 from lanes 0 and 1 with point 2, then lane 3 from lane 2 with
-// point 1, so that each lane is final when it is read (lane 0 before, lane
-// 1 after the first step, lane 2 after the second). Each candidate vector
-// holds the stored value in the lanes that the step does not change, which
-// raise() then keeps.
-template <int width, Making how>
-INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int r) {
-  typename Vector<width>::type one, two;
-  gainof<how>(one, rows, 1, width * r);
-  if constexpr (width == 2) {
-    raise(best, __builtin_shufflevector(best, best + one, 0, 2));
-  } else {
-    static_assert(width == 4, "a group of two or four masks");
-    gainof<how>(two, rows, 2, width * r);
-    raise(best, __builtin_shufflevector(best, best + one, 0, 4, 2, 3));
-    raise(best, __builtin_shufflevector(best, best + two, 0, 1, 4, 5));
-    raise(best, __builtin_shufflevector(best, best + one, 0, 1, 2, 6));
+// group's own masks, by steps<width>; 'gain' holds the gains of the points
+// of the lanes at the group, once made.
+template <int width, Making how, int s = 0>
+INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int r,
+                    typename Vector<width>::type (&gain)[lanebits(width)]) {
+  if constexpr (s == 0)
+    for (int b = 0; b < lanebits(width); b++)
+      gainof<how>(gain[b], rows, b + 1, width * r);
+  if constexpr (s < steps<width>.steps) {
+    takestep<width, s>(best, gain[steps<width>.bit[s]],
+                       std::make_index_sequence<width>());
+    within<width, how, s + 1>(best, rows, r, gain);
   }
 }
 
@@ -557,7 +601,8 @@ INLINED void inside(double *block, const Lowrows &rows, int used,
       gainof<how>(gain, rows, j, source);
       raise(best, from + gain);
     }
-    within<width, how>(best, rows, r);
+    typename Vector<width>::type lanegains[lanebits(width)];
+    within<width, how>(best, rows, r, lanegains);
     put(block + width * r, best);
     inside<width, r + 1, how>(block, rows, used, start);
   }
@@ -732,16 +777,38 @@ INLINED double fillwith() {
   return best;
 }
 
-#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
-// Four lanes where the processor has AVX2, as glibc's loader found it, once
-// at start (GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2 turns it off). AVX2 does
-// not imply FMA, and nothing contracts with -ffp-contract=off.
-static const bool wide = CPU_FEATURE_ACTIVE(AVX2);
-__attribute__((target("avx2"))) static double widefill() { return fillwith<4>(); }
-#else
-const bool wide = false;
-static double widefill() { return fillwith<2>(); }
+// The widths of the fill, each as the function that fills with it, compiled
+// for the instructions that it needs.
+#ifdef X86FEATURES
+// AVX2 does not imply FMA, and nothing contracts with -ffp-contract=off.
+__attribute__((target("avx2"))) static double fill4() { return fillwith<4>(); }
 #endif
+static double fill2() { return fillwith<2>(); }
+
+// A width that the fill can run with: its lanes, whether the processor has
+// the instructions, the fill, and where it leaves the masks in f.
+struct Width {
+  int lanes;
+  bool usable;
+  double (*fill)();
+  int (*place)(int mask);
+};
+// The widest first. Whether the processor has the instructions is what
+// glibc's loader found, read once at start: GLIBC_TUNABLES=glibc.cpu.hwcaps=
+// -AVX2,-AVX512F hides them, and the fill takes the next width.
+static const Width widths[] = {
+#ifdef X86FEATURES
+    {4, CPU_FEATURE_ACTIVE(AVX2), fill4, place<4>},
+#endif
+    {2, true, fill2, place<2>},
+};
+// The width of the run: the first usable one.
+static const Width &chosenwidth =
+    *std::find_if(widths, widths + sizeof widths / sizeof *widths,
+                  [](const Width &w) { return w.usable; });
+
+// The lanes of the width that the fill runs with in this process.
+static int lanes_chosen() { return chosenwidth.lanes; }
 
 // Fills f for 2 <= m <= n, and returns the largest of 0 and the totals of
 // m points, the answer. Leaves every mask of at most m points final, at its
@@ -750,7 +817,7 @@ static int placeof(int mask);
 static double fill() {
   assert(m >= 2 && m <= n);
   hugepages();
-  double best = wide ? widefill() : fillwith<2>();
+  double best = chosenwidth.fill();
 #ifndef NDEBUG
   checkfill(best, placeof);
 #endif
@@ -759,7 +826,7 @@ static double fill() {
 
 // The place in f at which fill() left the total of 'mask', for the width of
 // the run.
-static int placeof(int mask) { return wide ? place<4>(mask) : place<2>(mask); }
+static int placeof(int mask) { return chosenwidth.place(mask); }
 
 // ---- The exact path ----
 
@@ -1101,7 +1168,7 @@ static int firstfilled(double best) {
 // that can hold the answer where the pruned route pays, else over all.
 // Sets 'chosen' when showpoints, unless the answer is 0.
 static double solve() {
-  say("width: %d lanes", wide ? 4 : 2);
+  say("width: %d lanes", lanes_chosen());
   if (m < 2 || m > n) {
     say("route: none (m is outside 2..n, so no pair is chosen)");
     return 0;
