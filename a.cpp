@@ -432,6 +432,14 @@ constexpr int placein(int inblock) {
   return width * ranks<width>.rank[inblock / width] + inblock % width;
 }
 
+// What a fill works on: the points 1..n, the size m of the sets whose best
+// total it finds, 2 <= m <= n, and the entries of d between the points,
+// each +0 on the diagonal and past n. The instance read, or a part of it.
+struct Instance {
+  int n, m;
+  const double (*d)[21];
+};
+
 // gains(k)[j] is a row of the blocks' order: the mask 'inblock' of the low
 // points in its place placein(inblock).
 alignas(64) static double pathgains[21 * 21][1 << low];
@@ -439,17 +447,17 @@ static int points[21];  // points[k]: the high point that depth k + 1 adds
 
 // The rows of depth k, one for each point 0..n. Every row fits, since
 // k <= m <= n <= 20 and so k * (n + 1) + n <= 20 * 21 + 20 < 21 * 21.
-static double (*gains(int k))[1 << low] {
-  assert(k >= 0 && k <= m && m <= n);
-  return &pathgains[k * (n + 1)];
+static double (*gains(const Instance &in, int k))[1 << low] {
+  assert(k >= 0 && k <= in.m && in.m <= in.n && in.n <= 20);
+  return &pathgains[k * (in.n + 1)];
 }
 
 // 2 MB pages for the part of f that the instance fills, before its first
 // touch: a fault for each 4 kB page costs more than the fill. Only where a
 // whole 2 MB page is used, since a page is cleared in full. A hint: where
 // the kernel does not take it, nothing changes.
-static void hugepages() {
-  const size_t bytes = sizeof f[0] << n;
+static void hugepages(const Instance &in) {
+  const size_t bytes = sizeof f[0] << in.n;
   if (bytes >= hugepage) madvise(f, bytes / hugepage * hugepage, MADV_HUGEPAGE);
 }
 
@@ -459,8 +467,9 @@ static int topof(int s) {
   return unsignedbits - __builtin_clz(unsigned(s));
 }
 
-// The top of the block with the walk number w > 0: the point of its lowest bit.
-static int topofwalk(int w) {
+// The top of the block with the walk number w > 0 among n points: the point
+// of its lowest bit.
+static int topofwalk(int w, int n) {
   assert(w > 0);
   return n - __builtin_ctz(unsigned(w));
 }
@@ -473,11 +482,11 @@ static int pastdescendants(int w) { return w + (w & -w); }
 // Depth 0, the block of no high points: the gains over the low points alone,
 // one addition each, for every point of the instance.
 template <int width>
-INLINED void lowgains() {
-  for (int j = 1; j <= n; j++) {
+INLINED void lowgains(const Instance &in) {
+  for (int j = 1; j <= in.n; j++) {
     double sum[1 << low] = {};
-    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + d[j][topof(s)];
-    for (int s = 0; s < 1 << low; s++) gains(0)[j][placein<width>(s)] = sum[s];
+    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + in.d[j][topof(s)];
+    for (int s = 0; s < 1 << low; s++) gains(in, 0)[j][placein<width>(s)] = sum[s];
   }
 }
 
@@ -643,11 +652,13 @@ INLINED void step(double *to, const double *from, double entry) {
 // its masks of at most m points final and, unless it is a leaf, gains(k) for
 // its children. Returns the largest of 'best' and its totals of m points.
 template <int width, int most, bool leaf>
-INLINED double visit(int w, int k, int top, double best) {
+INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   typedef typename Vector<width>::type vector;
+  const int n = in.n, m = in.m;
+  const double(*d)[21] = in.d;
   const int vectors = ranks<width>.upto[most];  // a group each
   assert(k >= 1 && k <= m && most == std::min(m - k, largest(width)));
-  assert(cal(w) == k && topofwalk(w) == top && points[k - 1] == top);
+  assert(cal(w) == k && topofwalk(w, n) == top && points[k - 1] == top);
   assert(leaf == (top == n || k == m));
   double *block = &f[w << low];
   // 1. The candidates from the high sources: for each high point j, the
@@ -657,8 +668,8 @@ INLINED double visit(int w, int k, int top, double best) {
   for (int h = 0; h < k; h++) {
     int j = points[h];
     double entry = d[j][top];
-    const double *from = gains(k - 1)[j];
-    double *to = gains(k)[j];
+    const double *from = gains(in, k - 1)[j];
+    double *to = gains(in, k)[j];
     // The walk number without the bit of j, 1 << (n - j) blocks behind.
     const double *source = block - (1 << (n - j + low));
     __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
@@ -677,7 +688,7 @@ INLINED double visit(int w, int k, int top, double best) {
     for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
   } else {
     // 3. The children's gains of the points above top.
-    double(*to)[1 << low] = gains(k), (*from)[1 << low] = gains(k - 1);
+    double(*to)[1 << low] = gains(in, k), (*from)[1 << low] = gains(in, k - 1);
     for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
     // 4. The candidates that add a low point, starting from those of step 1,
     // with the gains of the low points made on the way.
@@ -692,17 +703,18 @@ INLINED double visit(int w, int k, int top, double best) {
 
 // visit() for most == needed, 0..largest(width), leaf or not.
 template <int width, int most>
-INLINED double dispatch(int needed, int w, int k, int top, double best) {
+INLINED double dispatch(const Instance &in, int needed, int w, int k, int top,
+                        double best) {
   if constexpr (most < largest(width))
-    if (needed != most) return dispatch<width, most + 1>(needed, w, k, top, best);
-  if (top == n || k == m) return visit<width, most, true>(w, k, top, best);
-  return visit<width, most, false>(w, k, top, best);
+    if (needed != most) return dispatch<width, most + 1>(in, needed, w, k, top, best);
+  if (top == in.n || k == in.m) return visit<width, most, true>(in, w, k, top, best);
+  return visit<width, most, false>(in, w, k, top, best);
 }
 
-// The place in f of a mask, for groups of 'width' masks: blocks in walk
-// order, each block's masks at their placein().
+// The place in f of a mask of the points 1..n, for groups of 'width' masks:
+// blocks in walk order, each block's masks at their placein().
 template <int width>
-static int place(int mask) {
+static int place(int mask, int n) {
   int walk = 0;
   for (int p = low + 1; p <= n; p++)
     if (mask & a[p]) walk += 1 << (n - p);
@@ -715,7 +727,10 @@ static int place(int mask) {
 // every mask of at most m points must hold the plain programme's bits at its
 // place, and 'best' must be their largest total of m points. Aborts with a
 // message that names the first mask that differs.
-static void checkfill(double best, int (*placeof)(int)) {
+static int placeof(int mask);
+static void checkfill(const Instance &in, double best) {
+  const int n = in.n, m = in.m;
+  const double(*d)[21] = in.d;
   const int checked = 12;
   if (n > checked) return;
   static double plain[1 << checked];
@@ -754,10 +769,11 @@ static void checkfill(double best, int (*placeof)(int)) {
 // with all their descendants. Returns the largest of 0 and the totals of m
 // points.
 template <int width>
-INLINED double fillwith() {
+INLINED double fillwith(const Instance &in) {
   static_assert((1 << low) % width == 0, "a block must be whole groups");
-  lowgains<width>();
-  Lowrows rows{gains(0), gains(0), {}};
+  const int n = in.n, m = in.m;
+  lowgains<width>(in);
+  Lowrows rows{gains(in, 0), gains(in, 0), {}};
   const typename Vector<width>::type zeros[ranks<width>.groups] = {};
   inside<width, 0, given>(f, rows, ranks<width>.upto[std::min(m, largest(width))], zeros);
   // When n < low, the masks past 1 << n have points that the instance lacks.
@@ -768,10 +784,10 @@ INLINED double fillwith() {
       w = pastdescendants(w);
       continue;
     }
-    int top = topofwalk(w);
-    assert(k == 1 || points[k - 2] == topofwalk(w & (w - 1)));
+    int top = topofwalk(w, n);
+    assert(k == 1 || points[k - 2] == topofwalk(w & (w - 1), n));
     points[k - 1] = top;
-    best = dispatch<width, 0>(std::min(m - k, largest(width)), w, k, top, best);
+    best = dispatch<width, 0>(in, std::min(m - k, largest(width)), w, k, top, best);
     w++;
   }
   return best;
@@ -781,17 +797,19 @@ INLINED double fillwith() {
 // for the instructions that it needs.
 #ifdef X86FEATURES
 // AVX2 does not imply FMA, and nothing contracts with -ffp-contract=off.
-__attribute__((target("avx2"))) static double fill4() { return fillwith<4>(); }
+__attribute__((target("avx2"))) static double fill4(const Instance &in) {
+  return fillwith<4>(in);
+}
 #endif
-static double fill2() { return fillwith<2>(); }
+static double fill2(const Instance &in) { return fillwith<2>(in); }
 
 // A width that the fill can run with: its lanes, whether the processor has
 // the instructions, the fill, and where it leaves the masks in f.
 struct Width {
   int lanes;
   bool usable;
-  double (*fill)();
-  int (*place)(int mask);
+  double (*fill)(const Instance &in);
+  int (*place)(int mask, int n);
 };
 // The widest first. Whether the processor has the instructions is what
 // glibc's loader found, read once at start: GLIBC_TUNABLES=glibc.cpu.hwcaps=
@@ -810,23 +828,26 @@ static const Width &chosenwidth =
 // The lanes of the width that the fill runs with in this process.
 static int lanes_chosen() { return chosenwidth.lanes; }
 
-// Fills f for 2 <= m <= n, and returns the largest of 0 and the totals of
-// m points, the answer. Leaves every mask of at most m points final, at its
-// place in f for the width of the run.
-static int placeof(int mask);
-static double fill() {
-  assert(m >= 2 && m <= n);
-  hugepages();
-  double best = chosenwidth.fill();
+// The points of the instance that f was filled for last.
+static int filledpoints;
+
+// Fills f for the instance 'in', and returns the largest of 0 and its
+// totals of m points, the answer. Leaves every mask of at most m points
+// final, at its placeof().
+static double fill(const Instance &in) {
+  assert(in.m >= 2 && in.m <= in.n && in.n <= 20);
+  hugepages(in);
+  filledpoints = in.n;
+  double best = chosenwidth.fill(in);
 #ifndef NDEBUG
-  checkfill(best, placeof);
+  checkfill(in, best);
 #endif
   return best;
 }
 
 // The place in f at which fill() left the total of 'mask', for the width of
-// the run.
-static int placeof(int mask) { return chosenwidth.place(mask); }
+// the run, valid after fill() returns, for the points of its instance.
+static int placeof(int mask) { return chosenwidth.place(mask, filledpoints); }
 
 // ---- The exact path ----
 
@@ -1074,15 +1095,12 @@ static double subfill(int set, const double (&whole)[21][21]) {
   for (int p = 1; p <= n; p++)
     if (set & a[p]) member[++count] = p;
   assert(count == m);
-  int all = n;
-  n = m;
-  memset(d, 0, sizeof d);
+  double part[21][21] = {};
   for (int i = 1; i <= m; i++)
     for (int k = 1; k <= m; k++)
-      if (i != k) d[i][k] = whole[member[i]][member[k]];
-  double total = fill();
+      if (i != k) part[i][k] = whole[member[i]][member[k]];
+  double total = fill(Instance{m, m, part});
   memset(f, 0, sizeof f[0] << std::max(m, low));
-  n = all;
   return total;
 }
 
@@ -1183,7 +1201,7 @@ static double solve() {
   Fallback why = pruned(answer);
   if (why == notfallen) return answer;
   say("route: fill (fall-back %s)", fallbacks[why]);
-  answer = fill();
+  answer = fill(Instance{n, m, d});
   if (showpoints && answer > 0) chosen = firstfilled(answer);
   return answer;
 }
