@@ -28,9 +28,8 @@
 //
 // Terms of the fill, each used with this meaning only:
 // - low points 1..low, high points low + 1..n (low is the knob below).
-// - block: the 1 << low masks with the same high points H, f[H] up to
-//   f[H + (1 << low) - 1]. Its depth k is the number of its high points, its
-//   top the largest of them.
+// - block: the 1 << low masks with the same high points. Its depth k is the
+//   number of its high points, its top the largest of them.
 // - width: the lanes of the vectors of the fill, 2, or 4 where the processor
 //   has AVX2, chosen once at start; a run uses one width throughout, and
 //   with it one order of the masks in f and in the gains.
@@ -43,8 +42,8 @@
 // - rank: the place of a group when a block's groups are ordered by size,
 //   so that every group comes after the groups that it takes candidates
 //   from. A block stores its groups in rank order: the lanes of the group of
-//   rank r of the block H are f[H + width * r] up to f[H + width * r +
-//   width - 1], and the rows of gains likewise.
+//   rank r of the block at 'at' in f are f[at + width * r] up to f[at +
+//   width * r + width - 1], and the rows of gains likewise.
 // - most: the largest group size that the block at depth k needs,
 //   min(m - k, largest(width)); it fills the groups of ranks below used,
 //   those of at most 'most' points. A lane with more low points than m - k
@@ -58,10 +57,13 @@
 //   (the walk number without its lowest bit), and after its sources, the
 //   blocks without one of its high points (smaller walk numbers). The blocks
 //   that the walk reaches from a block, its descendants, add points above
-//   its top.
-// - path: path[k] is the mask of high points of the block at depth k on the
-//   way to the current block, points[k] the high point that depth k + 1
-//   adds; so points[k - 1] is the top of the block at depth k.
+//   its top. The block of walk number w is stored in f from w << low, so
+//   that the walk writes f in sequence and the source without the high
+//   point j sits a fixed 1 << (n - j) blocks behind: the sources of the
+//   blocks just visited are then spread over the cache, where in mask order
+//   they fell into a few of its sets.
+// - path: points[k] is the high point that depth k + 1 adds on the way to
+//   the current block; so points[k - 1] is the top of the block at depth k.
 // - gains(k)[j][width * r + lane]: for the block at depth k on the path, the
 //   sum of d[j][q] over the points q of that lane of the group of rank r and
 //   the block's high points, in ascending order of q. For j outside the
@@ -109,8 +111,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#define X86FEATURES  // CPU_FEATURE_ACTIVE(), for the widths of the fill
 // The header returns C's _Bool. GCC's <stdbool.h> makes it bool in C++, and
 // Clang's does too, but not in strict ISO mode, which this build uses.
 #ifndef _Bool
@@ -142,11 +146,11 @@ struct Vector {
 typedef Vector<2>::type lanes;
 const int twolanes = sizeof(lanes) / sizeof(double);
 
-// The points of the lanes of a group of 'width' masks: 1..lanebits(width).
-constexpr int lanebits(int width) { return width == 4 ? 2 : 1; }
+// The points of the lanes of a group of 'width' masks, a power of 2:
+// 1..lanebits(width).
+constexpr int lanebits(int width) { return width > 1 ? 1 + lanebits(width / 2) : 0; }
 // The largest size of a group of 'width' masks: its other low points.
 constexpr int largest(int width) { return low - lanebits(width); }
-static_assert(low >= lanebits(4), "a block must hold a whole group of four masks");
 // Enough to unroll every loop over the groups of a block.
 const int unrollall = 1 << low;
 
@@ -344,10 +348,10 @@ static void build() {
 
 // ---- The fill ----
 
-// Always inlined. Both widths of the fill are one template, and a target
+// Always inlined. Every width of the fill is one template, and a target
 // attribute cannot depend on a template parameter: so every function that
-// handles vectors of four lanes is INLINED into the one function that is
-// compiled for AVX2, widewalk(), and takes its target there. None of them
+// handles vectors wider than two lanes is INLINED into the one function that
+// is compiled for its width (fill4() for AVX2), and takes its target there. None of them
 // passes such a vector by value either, which GCC and Clang warn about
 // without AVX even where the call is inlined: they take references.
 #define INLINED [[gnu::always_inline]] inline static
@@ -429,25 +433,32 @@ constexpr int placein(int inblock) {
   return width * ranks<width>.rank[inblock / width] + inblock % width;
 }
 
+// What a fill works on: the points 1..n, the size m of the sets whose best
+// total it finds, 2 <= m <= n, and the entries of d between the points,
+// each +0 on the diagonal and past n. The instance read, or a part of it.
+struct Instance {
+  int n, m;
+  const double (*d)[21];
+};
+
 // gains(k)[j] is a row of the blocks' order: the mask 'inblock' of the low
 // points in its place placein(inblock).
 alignas(64) static double pathgains[21 * 21][1 << low];
-static int path[21];    // path[k]: the mask of the high points at depth k
 static int points[21];  // points[k]: the high point that depth k + 1 adds
 
 // The rows of depth k, one for each point 0..n. Every row fits, since
 // k <= m <= n <= 20 and so k * (n + 1) + n <= 20 * 21 + 20 < 21 * 21.
-static double (*gains(int k))[1 << low] {
-  assert(k >= 0 && k <= m && m <= n);
-  return &pathgains[k * (n + 1)];
+static double (*gains(const Instance &in, int k))[1 << low] {
+  assert(k >= 0 && k <= in.m && in.m <= in.n && in.n <= 20);
+  return &pathgains[k * (in.n + 1)];
 }
 
 // 2 MB pages for the part of f that the instance fills, before its first
 // touch: a fault for each 4 kB page costs more than the fill. Only where a
 // whole 2 MB page is used, since a page is cleared in full. A hint: where
 // the kernel does not take it, nothing changes.
-static void hugepages() {
-  const size_t bytes = sizeof f[0] << n;
+static void hugepages(const Instance &in) {
+  const size_t bytes = sizeof f[0] << in.n;
   if (bytes >= hugepage) madvise(f, bytes / hugepage * hugepage, MADV_HUGEPAGE);
 }
 
@@ -457,8 +468,9 @@ static int topof(int s) {
   return unsignedbits - __builtin_clz(unsigned(s));
 }
 
-// The top of the block with the walk number w > 0: the point of its lowest bit.
-static int topofwalk(int w) {
+// The top of the block with the walk number w > 0 among n points: the point
+// of its lowest bit.
+static int topofwalk(int w, int n) {
   assert(w > 0);
   return n - __builtin_ctz(unsigned(w));
 }
@@ -471,11 +483,11 @@ static int pastdescendants(int w) { return w + (w & -w); }
 // Depth 0, the block of no high points: the gains over the low points alone,
 // one addition each, for every point of the instance.
 template <int width>
-INLINED void lowgains() {
-  for (int j = 1; j <= n; j++) {
+INLINED void lowgains(const Instance &in) {
+  for (int j = 1; j <= in.n; j++) {
     double sum[1 << low] = {};
-    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + d[j][topof(s)];
-    for (int s = 0; s < 1 << low; s++) gains(0)[j][placein<width>(s)] = sum[s];
+    for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + in.d[j][topof(s)];
+    for (int s = 0; s < 1 << low; s++) gains(in, 0)[j][placein<width>(s)] = sum[s];
   }
 }
 
@@ -507,25 +519,67 @@ INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
   }
 }
 
+// The steps in which the masks of a group of 'width' take their candidates
+// from the group's own masks. In step s, each lane that has the point
+// bit[s] + 1 of the lanes either takes the candidate from the lane without
+// it, with the gain of that point at that lane, or keeps its value:
+// take[s][lane] is the index of the one or the other in a shuffle of (best,
+// best + gain). A lane is read only once it is final, when it has taken
+// the candidates from all its lanes without one of its points; the steps
+// go round the points in order, each with every candidate whose source is
+// final by then (for four lanes: lane 1 from lane 0 with point 1, lanes 2
+// and 3 from lanes 0 and 1 with point 2, lane 3 from lane 2 with point 1).
+template <int width>
+struct Steps {
+  static const int most = width * lanebits(width);  // a step takes one candidate at least
+  int steps, bit[most + 1], take[most + 1][width];
+};
+template <int width>
+constexpr Steps<width> steps = [] {
+  Steps<width> plan{};
+  bool taken[width][lanebits(width) + 1] = {};
+  auto final = [&](int lane) {
+    for (int b = 0; b < lanebits(width); b++)
+      if ((lane >> b & 1) && !taken[lane][b]) return false;
+    return true;
+  };
+  for (int left = width * lanebits(width) / 2; left > 0;)
+    for (int b = 0; b < lanebits(width); b++) {
+      int *take = plan.take[plan.steps], any = 0;
+      for (int lane = 0; lane < width; lane++) {
+        take[lane] = lane;
+        // The source lacks the point, so it takes nothing in this step.
+        if ((lane >> b & 1) && !taken[lane][b] && final(lane - (1 << b)))
+          take[lane] = width + lane - (1 << b), any++;
+      }
+      for (int lane = 0; lane < width; lane++)
+        if (take[lane] >= width) taken[lane][b] = true;
+      if (any) plan.bit[plan.steps++] = b, left -= any;
+    }
+  return plan;
+}();
+
+// The step s of within() as one shuffle, lane by lane.
+template <int width, int s, size_t... lane>
+INLINED void takestep(typename Vector<width>::type &best,
+                      const typename Vector<width>::type &gain,
+                      std::index_sequence<lane...>) {
+  raise(best, __builtin_shufflevector(best, best + gain, steps<width>.take[s][lane]...));
+}
+
 // The candidates that each mask of the group of rank r takes from the
-// group's own masks: for four lanes, lane 1 from lane 0 with point 1, lanes
-// 2 and 3 from lanes 0 and 1 with point 2, then lane 3 from lane 2 with
-// point 1, so that each lane is final when it is read (lane 0 before, lane
-// 1 after the first step, lane 2 after the second). Each candidate vector
-// holds the stored value in the lanes that the step does not change, which
-// raise() then keeps.
-template <int width, Making how>
-INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int r) {
-  typename Vector<width>::type one, two;
-  gainof<how>(one, rows, 1, width * r);
-  if constexpr (width == 2) {
-    raise(best, __builtin_shufflevector(best, best + one, 0, 2));
-  } else {
-    static_assert(width == 4, "a group of two or four masks");
-    gainof<how>(two, rows, 2, width * r);
-    raise(best, __builtin_shufflevector(best, best + one, 0, 4, 2, 3));
-    raise(best, __builtin_shufflevector(best, best + two, 0, 1, 4, 5));
-    raise(best, __builtin_shufflevector(best, best + one, 0, 1, 2, 6));
+// group's own masks, by steps<width>; 'gain' holds the gains of the points
+// of the lanes at the group, once made.
+template <int width, Making how, int s = 0>
+INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int r,
+                    typename Vector<width>::type (&gain)[lanebits(width)]) {
+  if constexpr (s == 0)
+    for (int b = 0; b < lanebits(width); b++)
+      gainof<how>(gain[b], rows, b + 1, width * r);
+  if constexpr (s < steps<width>.steps) {
+    takestep<width, s>(best, gain[steps<width>.bit[s]],
+                       std::make_index_sequence<width>());
+    within<width, how, s + 1>(best, rows, r, gain);
   }
 }
 
@@ -557,7 +611,8 @@ INLINED void inside(double *block, const Lowrows &rows, int used,
       gainof<how>(gain, rows, j, source);
       raise(best, from + gain);
     }
-    within<width, how>(best, rows, r);
+    typename Vector<width>::type lanegains[lanebits(width)];
+    within<width, how>(best, rows, r, lanegains);
     put(block + width * r, best);
     inside<width, r + 1, how>(block, rows, used, start);
   }
@@ -592,19 +647,21 @@ INLINED void step(double *to, const double *from, double entry) {
   }
 }
 
-// Fills the block of the high points 'mask' at depth k >= 1, whose top is
-// 'top', for its groups of at most 'most' points. Needs its sources final,
-// path and points up to depth k set, and gains(k - 1) of its parent. Leaves
+// Fills the block of walk number w at depth k >= 1, whose top is 'top', for
+// its groups of at most 'most' points. Needs its sources final, points up
+// to depth k set, and gains(k - 1) of its parent. Leaves
 // its masks of at most m points final and, unless it is a leaf, gains(k) for
 // its children. Returns the largest of 'best' and its totals of m points.
 template <int width, int most, bool leaf>
-INLINED double visit(int mask, int k, int top, double best) {
+INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   typedef typename Vector<width>::type vector;
+  const int n = in.n, m = in.m;
+  const double(*d)[21] = in.d;
   const int vectors = ranks<width>.upto[most];  // a group each
   assert(k >= 1 && k <= m && most == std::min(m - k, largest(width)));
-  assert(mask == path[k] && mask % (1 << low) == 0 && points[k - 1] == top);
+  assert(cal(w) == k && topofwalk(w, n) == top && points[k - 1] == top);
   assert(leaf == (top == n || k == m));
-  double *block = &f[mask];
+  double *block = &f[w << low];
   // 1. The candidates from the high sources: for each high point j, the
   // block without j, plus the gain of j, its parent's plus d[j][top]. That
   // gain is also the child's gain row of j.
@@ -612,9 +669,10 @@ INLINED double visit(int mask, int k, int top, double best) {
   for (int h = 0; h < k; h++) {
     int j = points[h];
     double entry = d[j][top];
-    const double *from = gains(k - 1)[j];
-    double *to = gains(k)[j];
-    const double *source = block - a[j];
+    const double *from = gains(in, k - 1)[j];
+    double *to = gains(in, k)[j];
+    // The walk number without the bit of j, 1 << (n - j) blocks behind.
+    const double *source = block - (1 << (n - j + low));
     __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
 #pragma GCC unroll unrollall
     for (int v = 0; v < vectors; v++) {
@@ -631,7 +689,7 @@ INLINED double visit(int mask, int k, int top, double best) {
     for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
   } else {
     // 3. The children's gains of the points above top.
-    double(*to)[1 << low] = gains(k), (*from)[1 << low] = gains(k - 1);
+    double(*to)[1 << low] = gains(in, k), (*from)[1 << low] = gains(in, k - 1);
     for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
     // 4. The candidates that add a low point, starting from those of step 1,
     // with the gains of the low points made on the way.
@@ -646,19 +704,22 @@ INLINED double visit(int mask, int k, int top, double best) {
 
 // visit() for most == needed, 0..largest(width), leaf or not.
 template <int width, int most>
-INLINED double dispatch(int needed, int mask, int k, int top, double best) {
+INLINED double dispatch(const Instance &in, int needed, int w, int k, int top,
+                        double best) {
   if constexpr (most < largest(width))
-    if (needed != most) return dispatch<width, most + 1>(needed, mask, k, top, best);
-  if (top == n || k == m) return visit<width, most, true>(mask, k, top, best);
-  return visit<width, most, false>(mask, k, top, best);
+    if (needed != most) return dispatch<width, most + 1>(in, needed, w, k, top, best);
+  if (top == in.n || k == in.m) return visit<width, most, true>(in, w, k, top, best);
+  return visit<width, most, false>(in, w, k, top, best);
 }
 
-// The place in f of a mask, for groups of 'width' masks: blocks in mask
-// order, each block's masks at their placein().
+// The place in f of a mask of the points 1..n, for groups of 'width' masks:
+// blocks in walk order, each block's masks at their placein().
 template <int width>
-static int place(int mask) {
-  int inblock = mask % (1 << low);
-  return mask - inblock + placein<width>(inblock);
+static int place(int mask, int n) {
+  int walk = 0;
+  for (int p = low + 1; p <= n; p++)
+    if (mask & a[p]) walk += 1 << (n - p);
+  return (walk << low) + placein<width>(mask % (1 << low));
 }
 
 #ifndef NDEBUG
@@ -667,7 +728,10 @@ static int place(int mask) {
 // every mask of at most m points must hold the plain programme's bits at its
 // place, and 'best' must be their largest total of m points. Aborts with a
 // message that names the first mask that differs.
-static void checkfill(double best, int (*placeof)(int)) {
+static int placeof(int mask);
+static void checkfill(const Instance &in, double best) {
+  const int n = in.n, m = in.m;
+  const double(*d)[21] = in.d;
   const int checked = 12;
   if (n > checked) return;
   static double plain[1 << checked];
@@ -699,13 +763,6 @@ static void checkfill(double best, int (*placeof)(int)) {
     abort();
   }
 }
-
-// The mask of the high points of the block with the walk number w.
-static int maskofwalk(int w) {
-  int mask = 0;
-  for (int rest = w; rest; rest &= rest - 1) mask += a[topofwalk(rest)];
-  return mask;
-}
 #endif
 
 // Depth 0, then the blocks past it in walk order, of at most m high points,
@@ -713,10 +770,11 @@ static int maskofwalk(int w) {
 // with all their descendants. Returns the largest of 0 and the totals of m
 // points.
 template <int width>
-INLINED double fillwith() {
+INLINED double fillwith(const Instance &in) {
   static_assert((1 << low) % width == 0, "a block must be whole groups");
-  lowgains<width>();
-  Lowrows rows{gains(0), gains(0), {}};
+  const int n = in.n, m = in.m;
+  lowgains<width>(in);
+  Lowrows rows{gains(in, 0), gains(in, 0), {}};
   const typename Vector<width>::type zeros[ranks<width>.groups] = {};
   inside<width, 0, given>(f, rows, ranks<width>.upto[std::min(m, largest(width))], zeros);
   // When n < low, the masks past 1 << n have points that the instance lacks.
@@ -727,45 +785,70 @@ INLINED double fillwith() {
       w = pastdescendants(w);
       continue;
     }
-    int top = topofwalk(w);
-    assert(k == 1 || points[k - 2] < top);
-    assert(path[k - 1] == maskofwalk(w & (w - 1)));
-    path[k] = path[k - 1] + a[top];
+    int top = topofwalk(w, n);
+    assert(k == 1 || points[k - 2] == topofwalk(w & (w - 1), n));
     points[k - 1] = top;
-    best = dispatch<width, 0>(std::min(m - k, largest(width)), path[k], k, top, best);
+    best = dispatch<width, 0>(in, std::min(m - k, largest(width)), w, k, top, best);
     w++;
   }
   return best;
 }
 
-#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
-// Four lanes where the processor has AVX2, as glibc's loader found it, once
-// at start (GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2 turns it off). AVX2 does
-// not imply FMA, and nothing contracts with -ffp-contract=off.
-static const bool wide = CPU_FEATURE_ACTIVE(AVX2);
-__attribute__((target("avx2"))) static double widefill() { return fillwith<4>(); }
-#else
-const bool wide = false;
-static double widefill() { return fillwith<2>(); }
+// The widths of the fill, each as the function that fills with it, compiled
+// for the instructions that it needs.
+#ifdef X86FEATURES
+// AVX2 does not imply FMA, and nothing contracts with -ffp-contract=off.
+__attribute__((target("avx2"))) static double fill4(const Instance &in) {
+  return fillwith<4>(in);
+}
 #endif
+static double fill2(const Instance &in) { return fillwith<2>(in); }
 
-// Fills f for 2 <= m <= n, and returns the largest of 0 and the totals of
-// m points, the answer. Leaves every mask of at most m points final, at its
-// place in f for the width of the run.
-static int placeof(int mask);
-static double fill() {
-  assert(m >= 2 && m <= n);
-  hugepages();
-  double best = wide ? widefill() : fillwith<2>();
+// A width that the fill can run with: its lanes, whether the processor has
+// the instructions, the fill, and where it leaves the masks in f.
+struct Width {
+  int lanes;
+  bool usable;
+  double (*fill)(const Instance &in);
+  int (*place)(int mask, int n);
+};
+// The widest first. Whether the processor has the instructions is what
+// glibc's loader found, read once at start: GLIBC_TUNABLES=glibc.cpu.hwcaps=
+// -AVX2,-AVX512F hides them, and the fill takes the next width.
+static const Width widths[] = {
+#ifdef X86FEATURES
+    {4, CPU_FEATURE_ACTIVE(AVX2), fill4, place<4>},
+#endif
+    {2, true, fill2, place<2>},
+};
+// The width of the run: the first usable one.
+static const Width &chosenwidth =
+    *std::find_if(widths, widths + sizeof widths / sizeof *widths,
+                  [](const Width &w) { return w.usable; });
+
+// The lanes of the width that the fill runs with in this process.
+static int lanes_chosen() { return chosenwidth.lanes; }
+
+// The points of the instance that f was filled for last.
+static int filledpoints;
+
+// Fills f for the instance 'in', and returns the largest of 0 and its
+// totals of m points, the answer. Leaves every mask of at most m points
+// final, at its placeof().
+static double fill(const Instance &in) {
+  assert(in.m >= 2 && in.m <= in.n && in.n <= 20);
+  hugepages(in);
+  filledpoints = in.n;
+  double best = chosenwidth.fill(in);
 #ifndef NDEBUG
-  checkfill(best, placeof);
+  checkfill(in, best);
 #endif
   return best;
 }
 
 // The place in f at which fill() left the total of 'mask', for the width of
-// the run.
-static int placeof(int mask) { return wide ? place<4>(mask) : place<2>(mask); }
+// the run, valid after fill() returns, for the points of its instance.
+static int placeof(int mask) { return chosenwidth.place(mask, filledpoints); }
 
 // ---- The exact path ----
 
@@ -1023,15 +1106,12 @@ static double subfill(int set, const double (&whole)[21][21]) {
   for (int p = 1; p <= n; p++)
     if (set & a[p]) member[++count] = p;
   assert(count == m);
-  int all = n;
-  n = m;
-  memset(d, 0, sizeof d);
+  double part[21][21] = {};
   for (int i = 1; i <= m; i++)
     for (int k = 1; k <= m; k++)
-      if (i != k) d[i][k] = whole[member[i]][member[k]];
-  double total = fill();
+      if (i != k) part[i][k] = whole[member[i]][member[k]];
+  double total = fill(Instance{m, m, part});
   memset(f, 0, sizeof f[0] << std::max(m, low));
-  n = all;
   return total;
 }
 
@@ -1119,7 +1199,7 @@ static int firstfilled(double best) {
 // that can hold the answer where the pruned route pays, else over all.
 // Sets 'chosen' when showpoints, unless the answer is 0.
 static double solve() {
-  say("width: %d lanes", wide ? 4 : 2);
+  say("width: %d lanes", lanes_chosen());
   if (m < 2 || m > n) {
     say("route: none (m is outside 2..n, so no pair is chosen)");
     return 0;
@@ -1132,7 +1212,7 @@ static double solve() {
   Fallback why = pruned(answer);
   if (why == notfallen) return answer;
   say("route: fill (fall-back %s)", fallbacks[why]);
-  answer = fill();
+  answer = fill(Instance{n, m, d});
   if (showpoints && answer > 0) chosen = firstfilled(answer);
   return answer;
 }

@@ -38,6 +38,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
 #ifndef _Bool
 #define _Bool bool  // as in a.cpp
