@@ -3,10 +3,14 @@
 # the whole test suite; a mutant that no test kills is a fault the suite would
 # let through, unless it is equivalent (the same output on every input).
 #
-#   tests/mutate.sh [-j JOBS] [-l FROM[-TO]] [-p REGEX] [-o OPS] [-t SECONDS]
-#                   [-f FILE] [-a] [-c CMAKE-ARG] [-n] [-k]
+#   tests/mutate.sh [-j JOBS] [-s SECTION | -l FROM[-TO]] [-p REGEX] [-o OPS]
+#                   [-t SECONDS] [-f FILE] [-a] [-c CMAKE-ARG] [-n] [-k]
 #
 #   -j JOBS     mutants side by side, each running the suite on one core (1)
+#   -s SECTION  only the section under the banner "// ---- TITLE ----" that
+#               SECTION names, up to the next banner: its title, ignoring case
+#               and a leading "The" (-s fill, -s 'The fill'), or else words of
+#               the one title that holds them (-s 'exact')
 #   -l FROM-TO  only lines FROM..TO of the file (or the one line FROM)
 #   -p REGEX    only lines that match this Perl regular expression
 #   -o OPS      only these mutation kinds, comma-separated (all): cmp, logic,
@@ -39,10 +43,11 @@
 # failed or timed out), survived (every test passed), or uncompilable.
 set -euo pipefail
 
-jobs=1 range= pattern= ops= limit= file=a.cpp bounds=0 config=() list=0 keep=0
-while getopts j:l:p:o:t:f:ac:nk opt; do
+jobs=1 section= range= pattern= ops= limit= file=a.cpp bounds=0 config=() list=0 keep=0
+while getopts j:s:l:p:o:t:f:ac:nk opt; do
   case $opt in
     j) jobs=$OPTARG ;;
+    s) section=$OPTARG ;;
     l) range=$OPTARG ;;
     p) pattern=$OPTARG ;;
     o) ops=$OPTARG ;;
@@ -58,6 +63,45 @@ done
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 [ -f "$file" ] || { echo "mutate.sh: no $file in $root" >&2; exit 2; }
+
+# The lines "FROM-TO<tab>TITLE" of the section of $file that $1 names, from
+# its banner to the line before the next one or the end of the file. Banners
+# name the parts of a file; line numbers change with every edit.
+sectionlines() {
+  perl - "$file" "$1" <<'PERL'
+use strict;
+use warnings;
+my ($file, $name) = @ARGV;
+open my $fh, '<', $file or die "$file: $!\n";
+my (@titles, @starts);
+my $lines = 0;
+while (<$fh>) {
+  $lines++;
+  next unless m{^\s*//\s*-{3,}\s*(.*?)\s*-{3,}\s*$};
+  push @titles, $1;
+  push @starts, $lines;
+}
+my $bare = sub { (my $t = lc shift) =~ s/^the\s+//; $t =~ s/\s+/ /g; $t };
+my @hit = grep { $bare->($titles[$_]) eq $bare->($name) } 0 .. $#titles;
+@hit = grep { $titles[$_] =~ /(?<!\w)\Q$name\E(?!\w)/i } 0 .. $#titles unless @hit;
+if (@hit != 1) {
+  print STDERR "mutate.sh: ", (@hit ? "more than one" : "no"), " section of $file is '$name'";
+  print STDERR "; its sections:\n", map { "  $_\n" } @titles if @titles;
+  print STDERR "; it has no banners like '// ---- The fill ----'\n" unless @titles;
+  exit 2;
+}
+my $i = $hit[0];
+print "$starts[$i]-", ($i < $#starts ? $starts[$i + 1] - 1 : $lines), "\t$titles[$i]\n";
+PERL
+}
+
+where=
+if [ -n "$section" ]; then
+  [ -z "$range" ] || { echo "mutate.sh: -s and -l together" >&2; exit 2; }
+  found=$(sectionlines "$section") || exit 2
+  range=${found%%$'\t'*}
+  where=" in '${found#*$'\t'}' (lines $range)"
+fi
 from=1 to=1000000000
 if [ -n "$range" ]; then
   from=${range%-*} to=${range#*-}
@@ -275,7 +319,7 @@ for my $i (0 .. $#lines) {
 PERL
 
 total=$(wc -l <"$scratch/index")
-echo "$total mutants of $file"
+echo "$total mutants of $file$where"
 if [ "$list" = 1 ]; then
   cut -f2- "$scratch/index" | awk -F'\t' -v f="$file" '{ printf "%s:%s [%s] %s\n", f, $1, $2, $3 }'
   exit 0
