@@ -123,7 +123,7 @@ TEST(Differential, ExactBoundary) {
   for (const Case &c : cases) {
     Instance in{3, 3, {c.coords, c.coords + 9}};
     EXPECT_TRUE(same(in));
-    EXPECT_EQ(run(REFERENCE, text(in)).out == c.sum, c.exact) << text(in);
+    EXPECT_EQ(reference(text(in)).out == c.sum, c.exact) << text(in);
   }
 }
 
@@ -165,7 +165,7 @@ TEST(Differential, OrderOfAdditionsShows) {
   int differ = 0;
   for (int i = 0; i < 40; i++) {
     Instance in = random(r, int(r(6, 10)), int(r(3, 6)), large);
-    std::string want = run(REFERENCE, text(in)).out;
+    std::string want = reference(text(in)).out;
     differ += fixedorder(in) != want;
     EXPECT_EQ(run(SOLVER, text(in)).out, want) << text(in);
   }

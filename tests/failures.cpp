@@ -67,7 +67,7 @@ TEST(Failures, MemoryRunsOutInsideARead) {
   Streams fits{small};
   fits.space = space;
   Outcome o = run(SOLVER, fits);
-  ASSERT_EQ(o.out, run(REFERENCE, small).out) << "the limit leaves no room to start";
+  ASSERT_EQ(o.out, reference(small).out) << "the limit leaves no room to start";
   Streams huge{"2 2\n1" + std::string(100000000, '0') + " 0 0\n0 0 0\n"};
   huge.space = space;
   fails(run(SOLVER, huge), "read standard input", ENOMEM);
@@ -133,7 +133,7 @@ TEST(Failures, ReadErrorPartWay) {
   if (!traceable()) GTEST_SKIP() << noStrace;
   std::string input = longinput();
   Outcome whole = run(SOLVER, Streams{input}), traced;
-  ASSERT_EQ(whole.out, run(REFERENCE, input).out);
+  ASSERT_EQ(whole.out, reference(input).out);
   int when = secondread(input, traced);
   ASSERT_EQ(traced.out, whole.out);
   ASSERT_GT(when, 0) << "standard input was read in one go";
@@ -162,7 +162,7 @@ TEST(Failures, NothingReadPastABadCount) {
     std::string trace;
     Outcome o = faulty(input, when, trace);
     EXPECT_EQ(trace.find("(INJECTED)"), std::string::npos) << input.substr(0, 8);
-    EXPECT_EQ(o.out, run(REFERENCE, input).out) << input.substr(0, 8);
+    EXPECT_EQ(o.out, reference(input).out) << input.substr(0, 8);
     EXPECT_EQ(o.err, "") << input.substr(0, 8);
     EXPECT_EQ(o.status, 0) << input.substr(0, 8);
   }
@@ -175,7 +175,7 @@ TEST(Failures, EndOfInputAndBadTokensAreNot) {
                             "x", "4 3 1e 2 3 0x 5 nan( 1"})
     for (In in : {In::file, In::pipe}) {
       Outcome o = run(SOLVER, Streams{input, in});
-      EXPECT_EQ(o.out, run(REFERENCE, input).out) << input;
+      EXPECT_EQ(o.out, reference(input).out) << input;
       EXPECT_EQ(o.err, "") << input;
       EXPECT_EQ(o.status, 0) << input;
     }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
@@ -38,6 +40,50 @@ Outcome run(const std::string &path, const std::string &input,
   Streams s{input};
   s.args = std::move(args);
   return run(path, s);
+}
+
+// The store's file for 'key', named for its 64-bit FNV-1a hash; the file
+// holds the whole key, so that two keys with one hash are a miss, not a
+// wrong answer.
+static std::string stored(const std::string &key) {
+  unsigned long long h = 14695981039346656037ULL;
+  for (unsigned char c : key) h = (h ^ c) * 1099511628211ULL;
+  char name[17];
+  snprintf(name, sizeof name, "%016llx", h);
+  return std::string(REFERENCE_STORE) + "/" + name;
+}
+
+// A stored outcome: "KEYSIZE OUTSIZE ERRSIZE\n", then the three strings.
+Outcome reference(const std::string &input, const std::vector<std::string> &args) {
+  std::string key;
+  for (const std::string &a : args) key += a + '\n';
+  key += '\n' + input;
+  std::string path = stored(key);
+  std::ifstream file(path, std::ios::binary);
+  size_t sizes[3];
+  if (file >> sizes[0] >> sizes[1] >> sizes[2] && file.get() == '\n') {
+    std::string parts[3];
+    for (int i = 0; i < 3; i++) {
+      parts[i].resize(sizes[i]);
+      file.read(&parts[i][0], std::streamsize(sizes[i]));
+    }
+    if (file && parts[0] == key) return {parts[1], parts[2], 0};
+  }
+  Streams s{input};
+  s.args = args;
+  Outcome o = run(REFERENCE, s);
+  if (o.status != 0) return o;
+  // Written whole under a name of its own, then renamed: a twin running
+  // side by side reads the old file, the new one, or none.
+  mkdir(REFERENCE_STORE, 0777);
+  std::string part = path + "." + std::to_string(getpid());
+  {
+    std::ofstream out(part, std::ios::binary);
+    out << key.size() << ' ' << o.out.size() << ' ' << o.err.size() << '\n'
+        << key << o.out << o.err;
+  }
+  rename(part.c_str(), path.c_str());
+  return o;
 }
 
 // fork and exec, so that the limit and the signal disposition are the
@@ -116,7 +162,7 @@ std::string micros(long long v) {
 
 testing::AssertionResult same(const Instance &in) {
   std::string input = text(in);
-  Outcome want = run(REFERENCE, input, {"--points"});
+  Outcome want = reference(input, {"--points"});
   if (want.status != 0)
     return testing::AssertionFailure() << "the reference failed on\n" << input;
   std::string answer = want.out.substr(0, want.out.find('\n') + 1);
@@ -156,13 +202,13 @@ int width() {
   return lanes.empty() ? 0 : std::stoi(lanes);
 }
 
+bool smaller(const Instance &x, const Instance &y) {
+  return std::make_tuple(x.n, x.m, text(x).size()) <
+         std::make_tuple(y.n, y.m, text(y).size());
+}
+
 void allsame(std::vector<Instance> all) {
-  auto size = [](const Instance &in) {
-    return std::make_tuple(in.n, in.m, text(in).size());
-  };
-  std::stable_sort(all.begin(), all.end(), [&](const Instance &x, const Instance &y) {
-    return size(x) < size(y);
-  });
+  std::stable_sort(all.begin(), all.end(), smaller);
   for (const Instance &in : all) ASSERT_TRUE(same(in));
 }
 

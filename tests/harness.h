@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -38,6 +39,12 @@ Outcome run(const std::string &path, const Streams &s);
 Outcome run(const std::string &path, const std::string &input,
             std::vector<std::string> args);
 
+// The reference's outcome on 'input' with the arguments 'args', as run(), but
+// kept in the build tree after a run that ends with status 0: the reference
+// is the same in every twin and every run of the suite, and at n = 20 it
+// takes about half a second. The build of the reference empties the store.
+Outcome reference(const std::string &input, const std::vector<std::string> &args = {});
+
 // A temporary file, gone with the object. Only a named one keeps its path,
 // for another process to open; the others are unlinked at once, so that a
 // test killed part-way (a mutant's that hangs) leaves them in no folder.
@@ -64,6 +71,11 @@ struct Instance {
 
 std::string text(const Instance &in);
 
+// How GoogleTest names an instance that a parameterised test was given.
+inline void PrintTo(const Instance &in, std::ostream *os) {
+  *os << "n = " << in.n << ", m = " << in.m;
+}
+
 // The solver against the reference on 'in': the same standard output,
 // nothing on standard error, status 0; and with --points, the same set as
 // the reference chooses, the first in mask order whose total is the answer.
@@ -77,9 +89,13 @@ std::string route(const Instance &in);
 // of the test.
 int width();
 
-// Each instance against the reference, the smallest first (fewest points,
-// then the smallest m, then the shortest text), stopping at the first that
-// differs: a fault shows on its smallest instance, the easiest to follow.
+// Whether 'x' comes before 'y' among instances put the smallest first: fewer
+// points, else a smaller m, else a shorter text. A fault shows first on its
+// smallest instance, the easiest to follow.
+bool smaller(const Instance &x, const Instance &y);
+
+// Each instance against the reference, the smallest first, stopping at the
+// first that differs.
 void allsame(std::vector<Instance> all);
 
 // The brute force: pair totals of every m-subset, each summed once over its

@@ -66,7 +66,7 @@ TEST(Hostile, TokensReadAsBefore) {
   for (const Token &t : tokens) {
     std::string input = std::string("2 2\n") + t.text + " 0 0\n3 4 0\n";
     std::string want = std::string(t.answer) + "\n";
-    EXPECT_EQ(run(REFERENCE, input).out, want) << input;
+    EXPECT_EQ(reference(input).out, want) << input;
     Outcome got = run(SOLVER, input);
     EXPECT_EQ(got.out, want) << input;
     EXPECT_EQ(got.err, "") << input;
@@ -123,7 +123,7 @@ TEST(Hostile, CountsReadAsByScanf) {
   for (const char *c : counts)
     inputs.push_back(std::string(c) + " 1.5 -2 3\n-0.5 1 0\n0 0 7\n4 4 4\n");
   for (const std::string &input : inputs) {
-    Outcome want = run(REFERENCE, input), got = run(SOLVER, input);
+    Outcome want = reference(input), got = run(SOLVER, input);
     EXPECT_EQ(got.out, want.out) << input;
     EXPECT_EQ(got.err, "") << input;
     EXPECT_EQ(got.status, 0) << input;
@@ -212,7 +212,7 @@ TEST_P(Corpus, EndsAsTheReference) {
                                    << "\nstdout: " << o.out << "\nstderr: " << o.err;
     if (inrange(input)) {
       EXPECT_TRUE(answer) << path;
-      EXPECT_EQ(o.out, run(REFERENCE, input).out) << path;
+      EXPECT_EQ(o.out, reference(input).out) << path;
     }
   }
   EXPECT_GT(files.size(), 0u);

@@ -6,6 +6,7 @@
 // Also the instances on each side of the cases where it fills them all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -78,6 +79,22 @@ Instance copies(Rng &r, int far, int m, std::vector<int> groups) {
 
 const double scales[] = {0.1, 0.3, 1.7, 123.456, 1e-3, 330000.1};
 
+// A near tie, and the route that it is meant for, as --verbose gives it
+// ("" for any).
+struct Tie {
+  Instance in;
+  std::string route;
+};
+
+void PrintTo(const Tie &t, std::ostream *os) { PrintTo(t.in, os); }
+
+// Ties that may take any route.
+std::vector<Tie> anyroute(const std::vector<Instance> &all) {
+  std::vector<Tie> ties;
+  for (const Instance &in : all) ties.push_back({in, ""});
+  return ties;
+}
+
 }  // namespace
 
 // Grids and symmetric sets, every m where only some sets are filled, from
@@ -93,12 +110,13 @@ TEST(NearTies, SymmetricConfigurations) {
   int differ = 0;
   for (const Instance &in : all) {
     ASSERT_TRUE(same(in));
-    differ += fixedorder(in) != run(REFERENCE, text(in)).out;
+    differ += fixedorder(in) != reference(text(in)).out;
   }
   EXPECT_GE(differ, 10);
 }
 
-TEST(NearTies, SymmetricConfigurationsLarge) {
+// The same at n = 19 and 20.
+static std::vector<Tie> symmetricLarge() {
   Rng r(19);
   std::vector<Instance> all;
   for (int n : {19, 20})
@@ -106,14 +124,14 @@ TEST(NearTies, SymmetricConfigurationsLarge) {
       all.push_back(grid(r, n, m, 3, scales[r(0, 5)]));
       all.push_back(symmetric(r, n, m, m % 2));
     }
-  allsame(all);
+  return anyroute(all);
 }
 
 // Ties broken by one point, moved out by a few units in the last place, so
 // that the sets that hold it lead by a hair: from one unit, below what a
 // sum rounds by, to far more than the bound. On grids, and on groups of
 // copies where a copy is moved: a hair ahead of tens or hundreds of sets.
-TEST(NearTies, BestSetAHairAhead) {
+static std::vector<Tie> hairAhead() {
   Rng r(23);
   std::vector<Instance> all;
   for (int units = 1; units <= 1 << 12; units *= 8)
@@ -126,12 +144,12 @@ TEST(NearTies, BestSetAHairAhead) {
         c = hex(v + units * (v ? v : 1) * 0x1p-52);
       }
     }
-  allsame(all);
+  return anyroute(all);
 }
 
 // m points far out and the rest near the origin: one set far ahead of the
 // others, at n = 20 and each m where the sets are searched.
-TEST(NearTies, BestSetFarAhead) {
+static std::vector<Tie> farAhead() {
   Rng r(29);
   std::vector<Instance> all;
   for (int m = 3; m <= 18; m += 3) {
@@ -148,7 +166,7 @@ TEST(NearTies, BestSetFarAhead) {
             micros(far[size_t(p)] ? r(-1000000000000, 1000000000000) : r(-1000, 1000)));
     all.push_back(in);
   }
-  allsame(all);
+  return anyroute(all);
 }
 
 // Instances found by a search that moved coordinates to push the set that
@@ -245,13 +263,11 @@ TEST(NearTies, AnswerBelowTheBestRegroupedTotal) {
 // overflow, and the counts m outside 3..n - 2. Each instance names the route
 // that it is meant for, as --verbose gives it, so that a boundary that moves
 // shows.
-TEST(NearTies, EachSideOfTheFullFill) {
+static std::vector<Tie> eachSide() {
   Rng r(37);
-  std::vector<Instance> all;
-  std::vector<std::string> routes;
+  std::vector<Tie> all;
   auto add = [&](const Instance &in, const std::string &how) {
-    all.push_back(in);
-    routes.push_back(how);
+    all.push_back({in, how});
   };
   // Tied sets among copies: 210 or 286 at m = 10, against the 256 filled
   // one by one at most; at m = 17, 3 or 4, whose fills cost just under or
@@ -342,7 +358,38 @@ TEST(NearTies, EachSideOfTheFullFill) {
         in.coords.push_back(micros(r(-1000000000, 1000000000)));
       add(in, m >= 3 && m <= n - 2 ? "pruned" : "fill outofrange");
     }
-  for (size_t i = 0; i < all.size(); i++)
-    EXPECT_EQ(route(all[i]), routes[i]) << text(all[i]);
-  allsame(all);
+  return all;
 }
+
+// Each instance of the kinds above is a test of its own, named for its n and
+// m and its place among them, the smallest first: at n = 20 the reference
+// takes about half a second, and ctest spreads these over the cores.
+class NearTies : public testing::TestWithParam<Tie> {};
+
+TEST_P(NearTies, Same) {
+  const Tie &t = GetParam();
+  if (!t.route.empty()) {
+    EXPECT_EQ(route(t.in), t.route) << text(t.in);
+  }
+  EXPECT_TRUE(same(t.in));
+}
+
+static std::vector<Tie> smallestfirst(std::vector<Tie> all) {
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Tie &x, const Tie &y) { return smaller(x.in, y.in); });
+  return all;
+}
+
+static std::string named(const testing::TestParamInfo<Tie> &info) {
+  return "n" + std::to_string(info.param.in.n) + "_m" + std::to_string(info.param.in.m) +
+         "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(SymmetricConfigurationsLarge, NearTies,
+                         testing::ValuesIn(smallestfirst(symmetricLarge())), named);
+INSTANTIATE_TEST_SUITE_P(BestSetAHairAhead, NearTies,
+                         testing::ValuesIn(smallestfirst(hairAhead())), named);
+INSTANTIATE_TEST_SUITE_P(BestSetFarAhead, NearTies,
+                         testing::ValuesIn(smallestfirst(farAhead())), named);
+INSTANTIATE_TEST_SUITE_P(EachSideOfTheFullFill, NearTies,
+                         testing::ValuesIn(smallestfirst(eachSide())), named);
