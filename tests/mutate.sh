@@ -81,7 +81,7 @@ while (<$fh>) {
   push @titles, $1;
   push @starts, $lines;
 }
-my $bare = sub { (my $t = lc shift) =~ s/^the\s+//; $t =~ s/\s+/ /g; $t };
+my $bare = sub { (my $t = lc shift) =~ s/^the\s+//; $t };
 my @hit = grep { $bare->($titles[$_]) eq $bare->($name) } 0 .. $#titles;
 @hit = grep { $titles[$_] =~ /(?<!\w)\Q$name\E(?!\w)/i } 0 .. $#titles unless @hit;
 if (@hit != 1) {

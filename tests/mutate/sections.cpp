@@ -16,8 +16,10 @@ void g() {
 void h() {
   x += 1;  // in lanes
 }
-// ---- Reading   the   input ----
+// ---- Reading the input ----
+void r() {
   x += 1;  // in reading
+}
 // ---- The end ----
 void k() {
   x += 1;  // in end
