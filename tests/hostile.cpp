@@ -170,8 +170,9 @@ bool inrange(const std::string &input) {
 }
 
 // The fuzzing inputs, split into shards that can run side by side: the
-// reference takes most of a second at n = 20.
-std::vector<std::filesystem::path> corpus(int shard, int shards) {
+// reference takes about half a second at n = 20.
+const int shards = 16;
+std::vector<std::filesystem::path> corpus(int shard) {
   std::vector<std::filesystem::path> all;
   for (const char *folder : {"corpus", "found", "regressions"}) {
     std::filesystem::path dir = std::filesystem::path(FUZZ) / folder;
@@ -195,7 +196,7 @@ class Corpus : public testing::TestWithParam<int> {};
 // An instance whose counts are in range has the reference's answer, and one
 // with n out of range is refused.
 TEST_P(Corpus, EndsAsTheReference) {
-  std::vector<std::filesystem::path> files = corpus(GetParam(), 4);
+  std::vector<std::filesystem::path> files = corpus(GetParam());
   for (const std::filesystem::path &path : files) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -218,4 +219,4 @@ TEST_P(Corpus, EndsAsTheReference) {
   EXPECT_GT(files.size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, Corpus, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Shards, Corpus, testing::Range(0, shards));
