@@ -212,6 +212,28 @@ void allsame(std::vector<Instance> all) {
   for (const Instance &in : all) ASSERT_TRUE(same(in));
 }
 
+TEST_P(Instances, Same) {
+  const Routed &r = GetParam();
+  if (!r.route.empty()) {
+    EXPECT_EQ(route(r.in), r.route) << text(r.in);
+  }
+  EXPECT_TRUE(same(r.in));
+}
+
+std::vector<Routed> smallestfirst(std::vector<Routed> all) {
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Routed &x, const Routed &y) { return smaller(x.in, y.in); });
+  return all;
+}
+
+// GoogleTest takes only letters, digits and "_" in a name: an m below 0 is
+// written "mminus1".
+std::string named(const testing::TestParamInfo<Routed> &info) {
+  int m = info.param.in.m;
+  return "n" + std::to_string(info.param.in.n) + "_m" + (m < 0 ? "minus" : "") +
+         std::to_string(m < 0 ? -(long long)m : m) + "_" + std::to_string(info.index);
+}
+
 std::string fixedorder(const Instance &in) {
   int n = in.n;
   double d[20][20] = {};

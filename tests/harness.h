@@ -98,6 +98,25 @@ bool smaller(const Instance &x, const Instance &y);
 // first that differs.
 void allsame(std::vector<Instance> all);
 
+// An instance, and the route that it is meant for as route() gives it ("" for
+// any).
+struct Routed {
+  Instance in;
+  std::string route;
+};
+
+inline void PrintTo(const Routed &r, std::ostream *os) { PrintTo(r.in, os); }
+
+// Instances of one kind, a test each, so that ctest spreads them over the
+// cores (the reference takes about half a second at n = 20): each must take
+// its route and be the same() as the reference's. Instantiated as
+//   INSTANTIATE_TEST_SUITE_P(KIND, Instances,
+//                            testing::ValuesIn(smallestfirst(all)), named);
+// they are the tests KIND/Instances.Same/nN_mM_I, the I-th smallest of them.
+class Instances : public testing::TestWithParam<Routed> {};
+std::vector<Routed> smallestfirst(std::vector<Routed> all);
+std::string named(const testing::TestParamInfo<Routed> &info);
+
 // The brute force: pair totals of every m-subset, each summed once over its
 // pairs in one fixed order. That is what the answer would be if the order of
 // additions did not matter, and what it is when no sum rounds.

@@ -6,7 +6,6 @@
 // Also the instances on each side of the cases where it fills them all.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -79,20 +78,11 @@ Instance copies(Rng &r, int far, int m, std::vector<int> groups) {
 
 const double scales[] = {0.1, 0.3, 1.7, 123.456, 1e-3, 330000.1};
 
-// A near tie, and the route that it is meant for, as --verbose gives it
-// ("" for any).
-struct Tie {
-  Instance in;
-  std::string route;
-};
-
-void PrintTo(const Tie &t, std::ostream *os) { PrintTo(t.in, os); }
-
-// Ties that may take any route.
-std::vector<Tie> anyroute(const std::vector<Instance> &all) {
-  std::vector<Tie> ties;
-  for (const Instance &in : all) ties.push_back({in, ""});
-  return ties;
+// Instances that may take any route.
+std::vector<Routed> anyroute(const std::vector<Instance> &all) {
+  std::vector<Routed> routed;
+  for (const Instance &in : all) routed.push_back({in, ""});
+  return routed;
 }
 
 }  // namespace
@@ -116,7 +106,7 @@ TEST(NearTies, SymmetricConfigurations) {
 }
 
 // The same at n = 19 and 20.
-static std::vector<Tie> symmetricLarge() {
+static std::vector<Routed> symmetricLarge() {
   Rng r(19);
   std::vector<Instance> all;
   for (int n : {19, 20})
@@ -131,7 +121,7 @@ static std::vector<Tie> symmetricLarge() {
 // that the sets that hold it lead by a hair: from one unit, below what a
 // sum rounds by, to far more than the bound. On grids, and on groups of
 // copies where a copy is moved: a hair ahead of tens or hundreds of sets.
-static std::vector<Tie> hairAhead() {
+static std::vector<Routed> hairAhead() {
   Rng r(23);
   std::vector<Instance> all;
   for (int units = 1; units <= 1 << 12; units *= 8)
@@ -149,7 +139,7 @@ static std::vector<Tie> hairAhead() {
 
 // m points far out and the rest near the origin: one set far ahead of the
 // others, at n = 20 and each m where the sets are searched.
-static std::vector<Tie> farAhead() {
+static std::vector<Routed> farAhead() {
   Rng r(29);
   std::vector<Instance> all;
   for (int m = 3; m <= 18; m += 3) {
@@ -263,9 +253,9 @@ TEST(NearTies, AnswerBelowTheBestRegroupedTotal) {
 // overflow, and the counts m outside 3..n - 2. Each instance names the route
 // that it is meant for, as --verbose gives it, so that a boundary that moves
 // shows.
-static std::vector<Tie> eachSide() {
+static std::vector<Routed> eachSide() {
   Rng r(37);
-  std::vector<Tie> all;
+  std::vector<Routed> all;
   auto add = [&](const Instance &in, const std::string &how) {
     all.push_back({in, how});
   };
@@ -361,35 +351,12 @@ static std::vector<Tie> eachSide() {
   return all;
 }
 
-// Each instance of the kinds above is a test of its own, named for its n and
-// m and its place among them, the smallest first: at n = 20 the reference
-// takes about half a second, and ctest spreads these over the cores.
-class NearTies : public testing::TestWithParam<Tie> {};
-
-TEST_P(NearTies, Same) {
-  const Tie &t = GetParam();
-  if (!t.route.empty()) {
-    EXPECT_EQ(route(t.in), t.route) << text(t.in);
-  }
-  EXPECT_TRUE(same(t.in));
-}
-
-static std::vector<Tie> smallestfirst(std::vector<Tie> all) {
-  std::stable_sort(all.begin(), all.end(),
-                   [](const Tie &x, const Tie &y) { return smaller(x.in, y.in); });
-  return all;
-}
-
-static std::string named(const testing::TestParamInfo<Tie> &info) {
-  return "n" + std::to_string(info.param.in.n) + "_m" + std::to_string(info.param.in.m) +
-         "_" + std::to_string(info.index);
-}
-
-INSTANTIATE_TEST_SUITE_P(SymmetricConfigurationsLarge, NearTies,
+// Each instance of the kinds above is a test of its own.
+INSTANTIATE_TEST_SUITE_P(SymmetricConfigurationsLarge, Instances,
                          testing::ValuesIn(smallestfirst(symmetricLarge())), named);
-INSTANTIATE_TEST_SUITE_P(BestSetAHairAhead, NearTies,
+INSTANTIATE_TEST_SUITE_P(BestSetAHairAhead, Instances,
                          testing::ValuesIn(smallestfirst(hairAhead())), named);
-INSTANTIATE_TEST_SUITE_P(BestSetFarAhead, NearTies,
+INSTANTIATE_TEST_SUITE_P(BestSetFarAhead, Instances,
                          testing::ValuesIn(smallestfirst(farAhead())), named);
-INSTANTIATE_TEST_SUITE_P(EachSideOfTheFullFill, NearTies,
+INSTANTIATE_TEST_SUITE_P(EachSideOfTheFullFill, Instances,
                          testing::ValuesIn(smallestfirst(eachSide())), named);

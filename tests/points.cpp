@@ -51,14 +51,9 @@ Instance mirrored(Rng &r, int n, int m) {
   return in;
 }
 
-struct Routed {
-  Instance in;
-  std::string route;  // as route() gives it
-};
-
 }  // namespace
 
-TEST(Points, FirstTiedSetOnEachRoute) {
+static std::vector<Routed> tied() {
   Rng r(18);
   std::vector<Routed> all;
   for (int n : {9, 14, 20}) {
@@ -78,11 +73,11 @@ TEST(Points, FirstTiedSetOnEachRoute) {
   for (int m : {-1, 0, 1, 7})
     all.push_back({Instance{6, m, std::vector<std::string>(18, "0.5")}, "none"});
   all.push_back({Instance{0, 0, {}}, "none"});
-  for (const Routed &c : all) {
-    EXPECT_EQ(route(c.in), c.route) << text(c.in);
-    EXPECT_TRUE(same(c.in));
-  }
+  return all;
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstTiedSetOnEachRoute, Instances,
+                         testing::ValuesIn(smallestfirst(tied())), named);
 
 // Each way of calling the solver: what it prints, where, and its status. A
 // refused command line reads nothing, so its status is not the 2 of the
