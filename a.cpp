@@ -43,13 +43,13 @@
 //   from. A block stores its groups in rank order: the lanes of the group of
 //   rank r of the block at 'at' in f are f[at + width * r] up to f[at +
 //   width * r + width - 1], and the rows of gains likewise.
-// - most: the largest group size that the block at depth k needs,
-//   min(m - k, largest(width)); it fills the groups of ranks below used,
-//   those of at most 'most' points. A lane with more low points than m - k
-//   in them may stay unfinished: every mask that is final reads only masks
-//   with fewer points, in its block or in a block with fewer high points at
-//   the same place, and those are in groups that are filled and are final
-//   too.
+// - unfinished: a block at depth k needs only its masks of at most m - k
+//   low points, but it fills all its groups alike, one code for every
+//   depth; a mask of more low points than that may then be left with any
+//   value, from sources that are unfinished too. No final mask reads one:
+//   every mask that is final reads only masks with fewer points, in its
+//   block or in a block with fewer high points at the same place, and
+//   those are final too.
 // - walk: the order of the blocks. A block's walk number is its set of high
 //   points written backwards, bit b for point n - b, and blocks come in
 //   increasing walk number: each after its parent, the block without its top
@@ -582,8 +582,8 @@ INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int
   }
 }
 
-// The candidates that add a low point, for the groups of ranks r to used - 1
-// of 'block', with the gains of the low points that 'rows' and 'how' give.
+// The candidates that add a low point, for the groups of ranks r and up of
+// 'block', with the gains of the low points that 'rows' and 'how' give.
 // Needs in start[r] the best of the group's other candidates so far: those
 // from its high sources, or at depth 0 zeros, as f starts. Stores the
 // groups final in the block. Each group takes the candidates from its
@@ -593,11 +593,10 @@ INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int
 // rank, so that the sources are constants; a group is one vector, stored
 // once.
 template <int width, int r, Making how>
-INLINED void inside(double *block, const Lowrows &rows, int used,
+INLINED void inside(double *block, const Lowrows &rows,
                     const typename Vector<width>::type *start) {
   constexpr const Ranks<width> &order = ranks<width>;
   if constexpr (r < order.groups) {
-    if (r == used) return;
     constexpr int i = order.byrank[r];
     typename Vector<width>::type best, from, gain;
     best = start[r];
@@ -613,18 +612,18 @@ INLINED void inside(double *block, const Lowrows &rows, int used,
     typename Vector<width>::type lanegains[lanebits(width)];
     within<width, how>(best, rows, r, lanegains);
     put(block + width * r, best);
-    inside<width, r + 1, how>(block, rows, used, start);
+    inside<width, r + 1, how>(block, rows, start);
   }
 }
 
 // The largest of 'best' and the final totals of m points in a block whose
 // masks of m points have 'wanted' low points, of which the first 'masks'
 // hold only points of the instance: in each lane, those of the groups of
-// 'wanted' points less the lane's. Inlined, so that wanted is a constant in
-// most visit()s.
+// 'wanted' points less the lane's.
 template <int width>
 INLINED double keep(const double *block, int wanted, int masks, double best) {
   constexpr const Ranks<width> &order = ranks<width>;
+  if (wanted > low) return best;  // no mask of m points: most blocks when m is large
 #pragma GCC unroll 4
   for (int lane = 0; lane < width; lane++) {
     int size = wanted - cal(lane);
@@ -635,29 +634,29 @@ INLINED double keep(const double *block, int wanted, int masks, double best) {
   return best;
 }
 
-// to = from + entry, for the first 'vectors' vectors of a row.
-template <int width, int vectors>
+// to = from + entry, for a row.
+template <int width>
 INLINED void step(double *to, const double *from, double entry) {
   typename Vector<width>::type sum;
 #pragma GCC unroll unrollall
-  for (int v = 0; v < vectors; v++) {
+  for (int v = 0; v < ranks<width>.groups; v++) {
     get(sum, from + v * width);
     put(to + v * width, sum + entry);
   }
 }
 
-// Fills the block of walk number w at depth k >= 1, whose top is 'top', for
-// its groups of at most 'most' points. Needs its sources final, points up
-// to depth k set, and gains(k - 1) of its parent. Leaves
-// its masks of at most m points final and, unless it is a leaf, gains(k) for
-// its children. Returns the largest of 'best' and its totals of m points.
-template <int width, int most, bool leaf>
+// Fills the block of walk number w at depth k >= 1, whose top is 'top'.
+// Needs its sources final, points up to depth k set, and gains(k - 1) of
+// its parent. Leaves its masks of at most m points final and, unless it is
+// a leaf, gains(k) for its children. Returns the largest of 'best' and its
+// totals of m points.
+template <int width, bool leaf>
 INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   typedef typename Vector<width>::type vector;
   const int n = in.n, m = in.m;
   const double(*d)[21] = in.d;
-  const int vectors = ranks<width>.upto[most];  // a group each
-  assert(k >= 1 && k <= m && most == std::min(m - k, largest(width)));
+  const int vectors = ranks<width>.groups;  // a group each
+  assert(k >= 1 && k <= m);
   assert(cal(w) == k && topofwalk(w, n) == top && points[k - 1] == top);
   assert(leaf == (top == n || k == m));
   double *block = &f[w << low];
@@ -689,26 +688,15 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   } else {
     // 3. The children's gains of the points above top.
     double(*to)[1 << low] = gains(in, k), (*from)[1 << low] = gains(in, k - 1);
-    for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
+    for (int j = top + 1; j <= n; j++) step<width>(to[j], from[j], d[j][top]);
     // 4. The candidates that add a low point, starting from those of step 1,
     // with the gains of the low points made on the way.
     Lowrows rows{from, to, {}};
     for (int j = 1; j <= low; j++) rows.entry[j] = d[j][top];
-    inside<width, 0, leaf ? made : madeandstored>(block, rows, vectors, candidates);
+    inside<width, 0, leaf ? made : madeandstored>(block, rows, candidates);
   }
-  // 5. The best total of m points. m - k is most, unless most is the
-  // largest size, where it may be more.
-  return keep<width>(block, m - k == most ? most : m - k, 1 << low, best);
-}
-
-// visit() for most == needed, 0..largest(width), leaf or not.
-template <int width, int most>
-INLINED double dispatch(const Instance &in, int needed, int w, int k, int top,
-                        double best) {
-  if constexpr (most < largest(width))
-    if (needed != most) return dispatch<width, most + 1>(in, needed, w, k, top, best);
-  if (top == in.n || k == in.m) return visit<width, most, true>(in, w, k, top, best);
-  return visit<width, most, false>(in, w, k, top, best);
+  // 5. The best total of m points.
+  return keep<width>(block, m - k, 1 << low, best);
 }
 
 // The place in f of a mask of the points 1..n, for groups of 'width' masks:
@@ -764,18 +752,21 @@ static void checkfill(const Instance &in, double best) {
 }
 #endif
 
+// visit() of a leaf or not, as a function of its own for each width.
+typedef double (*Visit)(const Instance &in, int w, int k, int top, double best);
+
 // Depth 0, then the blocks past it in walk order, of at most m high points,
-// in groups of 'width' masks; the blocks past m high points are skipped
-// with all their descendants. Returns the largest of 0 and the totals of m
-// points.
-template <int width>
+// in groups of 'width' masks, each visited by leafvisit or innervisit; the
+// blocks past m high points are skipped with all their descendants. Returns
+// the largest of 0 and the totals of m points.
+template <int width, Visit leafvisit, Visit innervisit>
 INLINED double fillwith(const Instance &in) {
   static_assert((1 << low) % width == 0, "a block must be whole groups");
   const int n = in.n, m = in.m;
   lowgains<width>(in);
   Lowrows rows{gains(in, 0), gains(in, 0), {}};
   const typename Vector<width>::type zeros[ranks<width>.groups] = {};
-  inside<width, 0, given>(f, rows, ranks<width>.upto[std::min(m, largest(width))], zeros);
+  inside<width, 0, given>(f, rows, zeros);
   // When n < low, the masks past 1 << n have points that the instance lacks.
   double best = keep<width>(f, m, 1 << std::min(n, low), 0);
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
@@ -787,21 +778,36 @@ INLINED double fillwith(const Instance &in) {
     int top = topofwalk(w, n);
     assert(k == 1 || points[k - 2] == topofwalk(w & (w - 1), n));
     points[k - 1] = top;
-    best = dispatch<width, 0>(in, std::min(m - k, largest(width)), w, k, top, best);
+    best = (top == n || k == m ? leafvisit : innervisit)(in, w, k, top, best);
     w++;
   }
   return best;
 }
 
-// The widths of the fill, each as the function that fills with it, compiled
-// for the instructions that it needs.
+// The widths of the fill, each as the functions that fill with it, compiled
+// for the instructions that it needs. The visits are calls, not inlined
+// into the walk: one call a block costs nothing that shows, and the
+// compiler takes a third less time over three functions than over one.
 #ifdef X86FEATURES
 // AVX2 does not imply FMA, and nothing contracts with -ffp-contract=off.
-__attribute__((target("avx2"))) static double fill4(const Instance &in) {
-  return fillwith<4>(in);
+#define AVX2 [[gnu::noinline]] __attribute__((target("avx2"))) static
+AVX2 double leaf4(const Instance &in, int w, int k, int top, double best) {
+  return visit<4, true>(in, w, k, top, best);
 }
+AVX2 double inner4(const Instance &in, int w, int k, int top, double best) {
+  return visit<4, false>(in, w, k, top, best);
+}
+AVX2 double fill4(const Instance &in) { return fillwith<4, leaf4, inner4>(in); }
 #endif
-static double fill2(const Instance &in) { return fillwith<2>(in); }
+[[gnu::noinline]] static double leaf2(const Instance &in, int w, int k, int top,
+                                      double best) {
+  return visit<2, true>(in, w, k, top, best);
+}
+[[gnu::noinline]] static double inner2(const Instance &in, int w, int k, int top,
+                                       double best) {
+  return visit<2, false>(in, w, k, top, best);
+}
+static double fill2(const Instance &in) { return fillwith<2, leaf2, inner2>(in); }
 
 // A width that the fill can run with: its lanes, whether the processor has
 // the instructions, the fill, and where it leaves the masks in f.
