@@ -582,38 +582,50 @@ INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int
   }
 }
 
-// The candidates that add a low point, for the groups of ranks r and up of
-// 'block', with the gains of the low points that 'rows' and 'how' give.
-// Needs in start[r] the best of the group's other candidates so far: those
-// from its high sources, or at depth 0 zeros, as f starts. Stores the
-// groups final in the block. Each group takes the candidates from its
-// sources, the groups without one of its points past the lanes' (the same
-// lanes, gains at the same places), of lower rank and so final; then
-// within() gives the candidates among its own masks. One instance for each
-// rank, so that the sources are constants; a group is one vector, stored
-// once.
+// The candidates that add a low point, for the group of rank r of 'block',
+// with the gains of the low points that 'rows' and 'how' give. Needs in
+// start[r] the best of the group's other candidates so far: those from its
+// high sources, or at depth 0 zeros, as f starts. Stores the group final in
+// the block. The group takes the candidates from its sources, the groups
+// without one of its points past the lanes' (the same lanes, gains at the
+// same places), of lower rank and so final; then within() gives the
+// candidates among its own masks. One instance for each rank, so that the
+// sources are constants; a group is one vector, stored once.
 template <int width, int r, Making how>
+INLINED void ingroup(double *block, const Lowrows &rows,
+                     const typename Vector<width>::type *start) {
+  constexpr const Ranks<width> &order = ranks<width>;
+  constexpr int i = order.byrank[r];
+  typename Vector<width>::type best, from, gain;
+  best = start[r];
+#pragma GCC unroll low
+  for (int rest = i; rest; rest &= rest - 1) {
+    int source = width * order.rank[i - (rest & -rest)];
+    int j = __builtin_ctz(unsigned(rest)) + lanebits(width) + 1;
+    assert(source < width * r);
+    get(from, block + source);
+    gainof<how>(gain, rows, j, source);
+    raise(best, from + gain);
+  }
+  typename Vector<width>::type lanegains[lanebits(width)];
+  within<width, how>(best, rows, r, lanegains);
+  put(block + width * r, best);
+}
+
+// ingroup() for every group of 'block', in rank order. The groups side by
+// side in one function, not each calling the next: the compiler then goes
+// over each group's code once, where a chain of inlined calls costs it time
+// that grows with the square of their number.
+template <int width, Making how, size_t... r>
+INLINED void inside(double *block, const Lowrows &rows,
+                    const typename Vector<width>::type *start,
+                    std::index_sequence<r...>) {
+  (ingroup<width, r, how>(block, rows, start), ...);
+}
+template <int width, Making how>
 INLINED void inside(double *block, const Lowrows &rows,
                     const typename Vector<width>::type *start) {
-  constexpr const Ranks<width> &order = ranks<width>;
-  if constexpr (r < order.groups) {
-    constexpr int i = order.byrank[r];
-    typename Vector<width>::type best, from, gain;
-    best = start[r];
-#pragma GCC unroll low
-    for (int rest = i; rest; rest &= rest - 1) {
-      int source = width * order.rank[i - (rest & -rest)];
-      int j = __builtin_ctz(unsigned(rest)) + lanebits(width) + 1;
-      assert(source < width * r);
-      get(from, block + source);
-      gainof<how>(gain, rows, j, source);
-      raise(best, from + gain);
-    }
-    typename Vector<width>::type lanegains[lanebits(width)];
-    within<width, how>(best, rows, r, lanegains);
-    put(block + width * r, best);
-    inside<width, r + 1, how>(block, rows, start);
-  }
+  inside<width, how>(block, rows, start, std::make_index_sequence<ranks<width>.groups>());
 }
 
 // The largest of 'best' and the final totals of m points in a block whose
@@ -693,7 +705,7 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
     // with the gains of the low points made on the way.
     Lowrows rows{from, to, {}};
     for (int j = 1; j <= low; j++) rows.entry[j] = d[j][top];
-    inside<width, 0, leaf ? made : madeandstored>(block, rows, candidates);
+    inside<width, leaf ? made : madeandstored>(block, rows, candidates);
   }
   // 5. The best total of m points.
   return keep<width>(block, m - k, 1 << low, best);
@@ -766,7 +778,7 @@ INLINED double fillwith(const Instance &in) {
   lowgains<width>(in);
   Lowrows rows{gains(in, 0), gains(in, 0), {}};
   const typename Vector<width>::type zeros[ranks<width>.groups] = {};
-  inside<width, 0, given>(f, rows, zeros);
+  inside<width, given>(f, rows, zeros);
   // When n < low, the masks past 1 << n have points that the instance lacks.
   double best = keep<width>(f, m, 1 << std::min(n, low), 0);
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
