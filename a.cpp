@@ -676,20 +676,21 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   // block without j, plus the gain of j, its parent's plus d[j][top]. That
   // gain is also the child's gain row of j.
   vector candidates[vectors] = {};  // no candidate: 0, as f starts
+  double(*to)[1 << low] = gains(in, k), (*from)[1 << low] = gains(in, k - 1);
   for (int h = 0; h < k; h++) {
     int j = points[h];
     double entry = d[j][top];
-    const double *from = gains(in, k - 1)[j];
-    double *to = gains(in, k)[j];
     // The walk number without the bit of j, 1 << (n - j) blocks behind.
     const double *source = block - (1 << (n - j + low));
-    __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
+    const double *parentrow = from[j];
+    double *row = to[j];
+    __asm__("" : "+r"(parentrow), "+r"(row), "+r"(source));  // each one register
 #pragma GCC unroll unrollall
     for (int v = 0; v < vectors; v++) {
       vector sum, groups;
-      get(sum, from + v * width);
+      get(sum, parentrow + v * width);
       sum += entry;
-      if (!leaf) put(to + v * width, sum);
+      if (!leaf) put(row + v * width, sum);
       get(groups, source + v * width);
       raise(candidates[v], groups + sum);
     }
@@ -699,7 +700,6 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
     for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
   } else {
     // 3. The children's gains of the points above top.
-    double(*to)[1 << low] = gains(in, k), (*from)[1 << low] = gains(in, k - 1);
     for (int j = top + 1; j <= n; j++) step<width>(to[j], from[j], d[j][top]);
     // 4. The candidates that add a low point, starting from those of step 1,
     // with the gains of the low points made on the way.
