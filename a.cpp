@@ -18,14 +18,14 @@
 //   m > n.
 // - When no sum of squared distances can round (whole-number entries of d
 //   below 2^53 in all, as integer coordinates give), every order gives the
-//   same exact totals: then f is not used, and the sets of m points are
+//   same exact totals: then f is not filled, and the sets of m points are
 //   searched directly (search()).
 // - Otherwise, for 3 <= m <= n - 2, the same search, whose regrouped sums
 //   now round, picks the few sets of m points that can hold the answer,
 //   within a bound on that rounding, and the fill runs over the points of
 //   each alone (pruned()).
 //
-// Terms of the fill, each used with this meaning only:
+// Terms of the fill, each with this meaning only:
 // - low points 1..low, high points low + 1..n (low is the knob below).
 // - block: the 1 << low masks with the same high points. Its depth k is the
 //   number of its high points, its top the largest of them.
@@ -43,13 +43,19 @@
 //   from. A block stores its groups in rank order: the lanes of the group of
 //   rank r of the block at 'at' in f are f[at + width * r] up to f[at +
 //   width * r + width - 1], and the rows of gains likewise.
-// - unfinished: a block at depth k needs only its masks of at most m - k
-//   low points, but it fills all its groups alike, one code for every
-//   depth; a mask of more low points than that may then be left with any
-//   value, from sources that are unfinished too. No final mask reads one:
-//   every mask that is final reads only masks with fewer points, in its
-//   block or in a block with fewer high points at the same place, and
-//   those are final too.
+// - source: a candidate of the mask S, f[S - j] + gain(j, S - j), comes
+//   from the mask S - j, its source. A high source lacks a high point j and
+//   sits in the block without j, at the same place; a low source lacks a
+//   low point and sits in the same block, in a group of lower rank
+//   (inside()) or in another lane of the same group (within()).
+// - final: a mask that holds the plain programme's f, bit for bit.
+//   used: a mask whose f the answer reads, directly or through candidates:
+//   every mask of at most m points, since a source has a point fewer than
+//   its mask. unfinished: a mask that may hold any value. A block at depth
+//   k uses only its masks of at most m - k low points, but it fills all its
+//   groups alike, one code for every depth, so its other masks may be left
+//   unfinished; and at depth m, where no candidate adds a low point, so may
+//   the masks of m + 1 points.
 // - walk: the order of the blocks. A block's walk number is its set of high
 //   points written backwards, bit b for point n - b, and blocks come in
 //   increasing walk number: each after its parent, the block without its top
@@ -67,34 +73,44 @@
 //   sum of d[j][q] over the points q of that lane of the group of rank r and
 //   the block's high points, in ascending order of q. For j outside the
 //   block it is the gain of j over those masks; for a high point j of the
-//   block, the gain that j brings to them without j (d[j][j] is +0 and
-//   changes no sum). Past depth 0 the row of a low point holds only the
-//   places that inside() reads (gainof()).
+//   block, the gain that j brings to them without j (B3). Past depth 0 the
+//   row of a low point holds only the places that inside() reads
+//   (gainof()).
 // - leaf: a block without children, whose top is n or whose depth is m.
 //
-// The fill rests on two facts:
-// - A block's parent lacks its largest high point. A gain's terms come in
-//   ascending point order: the low points first (lowgains()), then the high
-//   points, each added as the path reaches it. A child adds a point above
-//   its parent's top, so its gains are its parent's with the new term added
-//   last, where the plain algorithm adds it too.
-// - After the walk, every mask of at most m points of the instance holds its
-//   final f. Nothing beyond is promised: at depth m the candidates that add a
-//   low point are not made, so masks of m + 1 points there are unfinished.
-//
-// Why the bits stay the same, and what that takes:
-// - Each candidate is the same sequence of additions of the same doubles,
-//   each rounded to a double: no wider intermediate precision, no fused
-//   multiply-add (the build uses -ffp-contract=off), the default rounding
-//   mode. The build requirements below check what can be checked.
-// - Every maximum is taken by larger(), whose result does not depend on the
-//   order of its candidates as long as no sum is -0: none is, since every
-//   squared distance is +0, positive, inf or NaN, and so is every sum of them.
-// - f is all zero when the fill starts, as in the plain algorithm: a process
-//   solves one instance, and its static storage starts zero.
-// - Every source of a candidate is final before it is read: a block comes
-//   after its sources, inside a block a group after those it takes from, and
-//   inside a group a lane after those it takes from.
+// Why every used mask is final after the walk, on every width; the code
+// cites the steps as B1 to B7:
+// B1. Same additions: each candidate is the same sequence of additions of
+//     the same doubles as in the plain programme, each rounded to a double:
+//     no wider intermediate precision (FLT_EVAL_METHOD 0), no fused
+//     multiply-add (-ffp-contract=off), the default rounding mode. A lane of
+//     a vector is one such addition, so every width makes the same sums.
+//     The build requirements below check what can be checked.
+// B2. Same gains: a gain's terms come in ascending point order, the low
+//     points first (lowgains()), then the high points, each added as the
+//     path reaches it. A block's parent lacks its top, the largest of its
+//     high points, so a child's gains are its parent's with the new term
+//     added last, where the plain programme adds it too (visit(), gainof()).
+// B3. No -0: every entry of d is +0, positive, inf or NaN, a sum of
+//     squares, and so is every sum of them. So adding d[j][j] = +0 to a gain
+//     changes no bit, and the row of a high point j of the block is its gain
+//     over the block's masks without j, those that take j from a high source.
+// B4. Maxima in any order: every maximum is raise(), which keeps the stored
+//     value unless the candidate is strictly greater, as the plain programme
+//     does. A NaN candidate never wins, so the stored value is never NaN,
+//     and a tie is between equal bits by B3: the result does not depend on
+//     the order of the candidates, which the fill takes source by source.
+// B5. Same start: every maximum starts from 0, as in the plain programme,
+//     where f starts all zero: the fill starts each mask's from 0 (visit()
+//     step 1, and the zeros at depth 0).
+// B6. Sources first: every source that a used mask reads is final by then:
+//     a block comes after its sources (the walk), inside a block a group
+//     after the groups it takes from (rank), and inside a group a lane after
+//     the lanes it takes from (the steps of within()).
+// B7. Used from used: a source has a point fewer than its mask, so a used
+//     mask reads only used masks, never an unfinished one. With B1 to B6 and
+//     induction in the order of B6, every used mask is final, whatever the
+//     unfinished masks hold. Nothing beyond is promised.
 
 #include <getopt.h>
 #include <sys/mman.h>
@@ -136,7 +152,7 @@ static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
 #endif
 
 // 'width' doubles added lane by lane, each rounded as a double: the same
-// sums, several at a time (a GCC and Clang vector extension).
+// sums, several at a time (a GCC and Clang vector extension; B1).
 template <int width>
 struct Vector {
   typedef double type __attribute__((vector_size(width * sizeof(double))));
@@ -357,10 +373,8 @@ static void build() {
 
 // The one maximum of the program, for one total or for lanes, taken the way
 // the plain algorithm takes it: a candidate wins only when it is strictly
-// greater. So a NaN candidate never wins, and the stored value, which starts
-// as 0 or -inf, is never NaN; and a tie keeps the stored value, which is the
-// same double as the candidate because no sum is -0. The result is then the
-// same whatever the order of the candidates.
+// greater. The result is the same whatever the order of the candidates
+// (B4), from a start of 0 or -inf.
 template <class T>
 INLINED void raise(T &stored, const T &candidate) {
   stored = candidate > stored ? candidate : stored;
@@ -454,7 +468,7 @@ static double (*gains(const Instance &in, int k))[1 << low] {
 
 // 2 MB pages for the part of f that the instance fills, before its first
 // touch: a fault for each 4 kB page costs more than the fill. Only where a
-// whole 2 MB page is used, since a page is cleared in full. A hint: where
+// whole 2 MB page is filled, since a page is cleared in full. A hint: where
 // the kernel does not take it, nothing changes.
 static void hugepages(const Instance &in) {
   const size_t bytes = sizeof f[0] << in.n;
@@ -506,9 +520,8 @@ struct Lowrows {
 // The gains of the low point j for the group at 'at', as 'how' makes them.
 // inside() reads the row of a point of the lanes at each of its groups, and
 // the row of another point j at each source without j, once each: so a
-// gain is made where it is read, once, and a child, whose groups are a
-// prefix of its parent's and take from the same sources, reads only gains
-// made there.
+// gain is made where it is read, once, and a child, whose groups take from
+// the same sources, reads only gains made there (B2).
 template <Making how, class V>
 INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
   get(gain, rows.from[j] + at);
@@ -523,7 +536,7 @@ INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
 // bit[s] + 1 of the lanes either takes the candidate from the lane without
 // it, with the gain of that point at that lane, or keeps its value:
 // take[s][lane] is the index of the one or the other in a shuffle of (best,
-// best + gain). A lane is read only once it is final, when it has taken
+// best + gain). A lane is read only once it is final (B6), when it has taken
 // the candidates from all its lanes without one of its points; the steps
 // go round the points in order, each with every candidate whose source is
 // final by then (for four lanes: lane 1 from lane 0 with point 1, lanes 2
@@ -588,7 +601,7 @@ INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int
 // high sources, or at depth 0 zeros, as f starts. Stores the group final in
 // the block. The group takes the candidates from its sources, the groups
 // without one of its points past the lanes' (the same lanes, gains at the
-// same places), of lower rank and so final; then within() gives the
+// same places), of lower rank and so final (B6); then within() gives the
 // candidates among its own masks. One instance for each rank, so that the
 // sources are constants; a group is one vector, stored once.
 template <int width, int r, Making how>
@@ -673,9 +686,9 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   assert(leaf == (top == n || k == m));
   double *block = &f[w << low];
   // 1. The candidates from the high sources: for each high point j, the
-  // block without j, plus the gain of j, its parent's plus d[j][top]. That
-  // gain is also the child's gain row of j.
-  vector candidates[vectors] = {};  // no candidate: 0, as f starts
+  // block without j, plus the gain of j, its parent's plus d[j][top] (B2,
+  // B3). That gain is also the child's gain row of j.
+  vector candidates[vectors] = {};  // no candidate: 0, as f starts (B5)
   double(*to)[1 << low] = gains(in, k), (*from)[1 << low] = gains(in, k - 1);
   for (int h = 0; h < k; h++) {
     int j = points[h];
@@ -850,8 +863,8 @@ static int lanes_chosen() { return chosenwidth.lanes; }
 static int filledpoints;
 
 // Fills f for the instance 'in', and returns the largest of 0 and its
-// totals of m points, the answer. Leaves every mask of at most m points
-// final, at its placeof().
+// totals of m points, the answer. Leaves every used mask, those of at most
+// m points, final (B7), at its placeof().
 static double fill(const Instance &in) {
   assert(in.m >= 2 && in.m <= in.n && in.n <= 20);
   hugepages(in);
@@ -1035,8 +1048,10 @@ static int firstexact(double best) {
 // B (1 - g) / (1 + g), so A(S*) >= T(S*) (1 - g) >= B (1 - g)^2 / (1 + g)^2
 // >= B (1 - 4 g). A set is kept when B - A(S) <= B w, w = 9 g: a margin of 2
 // on the 4 g needed, and one g more for the roundings of the test itself
-// (those of g, w and B w, each at most u; B - A(S) is exact by Sterbenz
-// where A(S) >= B / 2, and fl(B - A(S)) >= B / 2 > B w elsewhere).
+// (those of g, w and B w, each at most u; B - A(S) is exact where A(S) >=
+// B / 2, by Sterbenz's lemma: for doubles x and y with y / 2 <= x <= 2 y,
+// y - x is a double, so its subtraction does not round, and here B / 2 <=
+// A(S) <= B; and fl(B - A(S)) >= B / 2 > B w elsewhere).
 
 const int roomfor = 256;  // the most sets kept: beyond that, the full fill
 struct Near {
@@ -1104,10 +1119,9 @@ static void gather(int p, int left, double total, const double *gain, int taken)
 }
 
 // The fill over the points of 'set' alone, numbered 1..m in ascending order:
-// returns f[set], the largest total of m points among them. That fill writes
-// f below 1 << max(m, low) only (the blocks of m points, or the one block of
-// depth 0), and this clears it after, so that f is zero again wherever the
-// next fill reads it.
+// returns f[set], the largest total of m points among them. What the fills
+// before left in f is never read: the fill writes every used mask before
+// it reads it (B7).
 static double subfill(int set, const double (&whole)[21][21]) {
   int member[21], count = 0;
   for (int p = 1; p <= n; p++)
@@ -1117,9 +1131,7 @@ static double subfill(int set, const double (&whole)[21][21]) {
   for (int i = 1; i <= m; i++)
     for (int k = 1; k <= m; k++)
       if (i != k) part[i][k] = whole[member[i]][member[k]];
-  double total = fill(Instance{m, m, part});
-  memset(f, 0, sizeof f[0] << std::max(m, low));
-  return total;
+  return fill(Instance{m, m, part});
 }
 
 // Why the pruned route gave way to the full fill, each for its own reason.
