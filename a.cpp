@@ -19,14 +19,14 @@
 //   m > n.
 // - When no sum of squared distances can round (whole-number entries of d
 //   below 2^53 in all, as integer coordinates give), every order gives the
-//   same exact totals: then f is not used, and the sets of m points are
+//   same exact totals: then f is not filled, and the sets of m points are
 //   searched directly (search()).
 // - Otherwise, for 3 <= m <= n - 2, the same search, whose regrouped sums
 //   now round, picks the few sets of m points that can hold the answer,
 //   within a bound on that rounding, and the fill runs over the points of
 //   each alone (pruned()).
 //
-// Terms of the fill, each used with this meaning only:
+// Terms of the fill, each with this meaning only:
 // - low points 1..low, high points low + 1..n (low is the knob below).
 // - block: the 1 << low masks with the same high points. Its depth k is the
 //   number of its high points, its top the largest of them.
@@ -44,13 +44,19 @@
 //   from. A block stores its groups in rank order: the lanes of the group of
 //   rank r of the block at 'at' in f are f[at + width * r] up to f[at +
 //   width * r + width - 1], and the rows of gains likewise.
-// - most: the largest group size that the block at depth k needs,
-//   min(m - k, largest(width)); it fills the groups of ranks below used,
-//   those of at most 'most' points. A lane with more low points than m - k
-//   in them may stay unfinished: every mask that is final reads only masks
-//   with fewer points, in its block or in a block with fewer high points at
-//   the same place, and those are in groups that are filled and are final
-//   too.
+// - source: a candidate of the mask S, f[S - j] + gain(j, S - j), comes
+//   from the mask S - j, its source. A high source lacks a high point j and
+//   sits in the block without j, at the same place; a low source lacks a
+//   low point and sits in the same block, in a group of lower rank
+//   (inside()) or in another lane of the same group (within()).
+// - final: a mask that holds the plain programme's f, bit for bit.
+//   used: a mask whose f the answer reads, directly or through candidates:
+//   every mask of at most m points, since a source has a point fewer than
+//   its mask. unfinished: a mask that may hold any value. A block at depth
+//   k uses only its masks of at most m - k low points, but it fills all its
+//   groups alike, one code for every depth, so its other masks may be left
+//   unfinished; and at depth m, where no candidate adds a low point, so may
+//   the masks of m + 1 points.
 // - walk: the order of the blocks. A block's walk number is its set of high
 //   points written backwards, bit b for point n - b, and blocks come in
 //   increasing walk number: each after its parent, the block without its top
@@ -68,34 +74,44 @@
 //   sum of d[j][q] over the points q of that lane of the group of rank r and
 //   the block's high points, in ascending order of q. For j outside the
 //   block it is the gain of j over those masks; for a high point j of the
-//   block, the gain that j brings to them without j (d[j][j] is +0 and
-//   changes no sum). Past depth 0 the row of a low point holds only the
-//   places that inside() reads (gainof()).
+//   block, the gain that j brings to them without j (B3). Past depth 0 the
+//   row of a low point holds only the places that inside() reads
+//   (gainof()).
 // - leaf: a block without children, whose top is n or whose depth is m.
 //
-// The fill rests on two facts:
-// - A block's parent lacks its largest high point. A gain's terms come in
-//   ascending point order: the low points first (lowgains()), then the high
-//   points, each added as the path reaches it. A child adds a point above
-//   its parent's top, so its gains are its parent's with the new term added
-//   last, where the plain algorithm adds it too.
-// - After the walk, every mask of at most m points of the instance holds its
-//   final f. Nothing beyond is promised: at depth m the candidates that add a
-//   low point are not made, so masks of m + 1 points there are unfinished.
-//
-// Why the bits stay the same, and what that takes:
-// - Each candidate is the same sequence of additions of the same doubles,
-//   each rounded to a double: no wider intermediate precision, no fused
-//   multiply-add (the build uses -ffp-contract=off), the default rounding
-//   mode. The build requirements below check what can be checked.
-// - Every maximum is taken by larger(), whose result does not depend on the
-//   order of its candidates as long as no sum is -0: none is, since every
-//   squared distance is +0, positive, inf or NaN, and so is every sum of them.
-// - f is all zero when the fill starts, as in the plain algorithm: a process
-//   solves one instance, and its static storage starts zero.
-// - Every source of a candidate is final before it is read: a block comes
-//   after its sources, inside a block a group after those it takes from, and
-//   inside a group a lane after those it takes from.
+// Why every used mask is final after the walk, on every width; the code
+// cites the steps as B1 to B7:
+// B1. Same additions: each candidate is the same sequence of additions of
+//     the same doubles as in the plain programme, each rounded to a double:
+//     no wider intermediate precision (FLT_EVAL_METHOD 0), no fused
+//     multiply-add (-ffp-contract=off), the default rounding mode. A lane of
+//     a vector is one such addition, so every width makes the same sums.
+//     The build requirements below check what can be checked.
+// B2. Same gains: a gain's terms come in ascending point order, the low
+//     points first (lowgains()), then the high points, each added as the
+//     path reaches it. A block's parent lacks its top, the largest of its
+//     high points, so a child's gains are its parent's with the new term
+//     added last, where the plain programme adds it too (visit(), gainof()).
+// B3. No -0: every entry of d is +0, positive, inf or NaN, a sum of
+//     squares, and so is every sum of them. So adding d[j][j] = +0 to a gain
+//     changes no bit, and the row of a high point j of the block is its gain
+//     over the block's masks without j, those that take j from a high source.
+// B4. Maxima in any order: every maximum is raise(), which keeps the stored
+//     value unless the candidate is strictly greater, as the plain programme
+//     does. A NaN candidate never wins, so the stored value is never NaN,
+//     and a tie is between equal bits by B3: the result does not depend on
+//     the order of the candidates, which the fill takes source by source.
+// B5. Same start: every maximum starts from 0, as in the plain programme,
+//     where f starts all zero: the fill starts each mask's from 0 (visit()
+//     step 1, and the zeros at depth 0).
+// B6. Sources first: every source that a used mask reads is final by then:
+//     a block comes after its sources (the walk), inside a block a group
+//     after the groups it takes from (rank), and inside a group a lane after
+//     the lanes it takes from (the steps of within()).
+// B7. Used from used: a source has a point fewer than its mask, so a used
+//     mask reads only used masks, never an unfinished one. With B1 to B6 and
+//     induction in the order of B6, every used mask is final, whatever the
+//     unfinished masks hold. Nothing beyond is promised.
 
 #include <getopt.h>
 #include <sys/mman.h>
@@ -137,7 +153,7 @@ static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
 #endif
 
 // 'width' doubles added lane by lane, each rounded as a double: the same
-// sums, several at a time (a GCC and Clang vector extension).
+// sums, several at a time (a GCC and Clang vector extension; B1).
 template <int width>
 struct Vector {
   typedef double type __attribute__((vector_size(width * sizeof(double))));
@@ -358,10 +374,8 @@ static void build() {
 
 // The one maximum of the program, for one total or for lanes, taken the way
 // the plain algorithm takes it: a candidate wins only when it is strictly
-// greater. So a NaN candidate never wins, and the stored value, which starts
-// as 0 or -inf, is never NaN; and a tie keeps the stored value, which is the
-// same double as the candidate because no sum is -0. The result is then the
-// same whatever the order of the candidates.
+// greater. The result is the same whatever the order of the candidates
+// (B4), from a start of 0 or -inf.
 template <class T>
 INLINED void raise(T &stored, const T &candidate) {
   stored = candidate > stored ? candidate : stored;
@@ -455,7 +469,7 @@ static double (*gains(const Instance &in, int k))[1 << low] {
 
 // 2 MB pages for the part of f that the instance fills, before its first
 // touch: a fault for each 4 kB page costs more than the fill. Only where a
-// whole 2 MB page is used, since a page is cleared in full. A hint: where
+// whole 2 MB page is filled, since a page is cleared in full. A hint: where
 // the kernel does not take it, nothing changes.
 static void hugepages(const Instance &in) {
   const size_t bytes = sizeof f[0] << in.n;
@@ -507,9 +521,8 @@ struct Lowrows {
 // The gains of the low point j for the group at 'at', as 'how' makes them.
 // inside() reads the row of a point of the lanes at each of its groups, and
 // the row of another point j at each source without j, once each: so a
-// gain is made where it is read, once, and a child, whose groups are a
-// prefix of its parent's and take from the same sources, reads only gains
-// made there.
+// gain is made where it is read, once, and a child, whose groups take from
+// the same sources, reads only gains made there (B2).
 template <Making how, class V>
 INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
   get(gain, rows.from[j] + at);
@@ -524,7 +537,7 @@ INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
 // bit[s] + 1 of the lanes either takes the candidate from the lane without
 // it, with the gain of that point at that lane, or keeps its value:
 // take[s][lane] is the index of the one or the other in a shuffle of (best,
-// best + gain). A lane is read only once it is final, when it has taken
+// best + gain). A lane is read only once it is final (B6), when it has taken
 // the candidates from all its lanes without one of its points; the steps
 // go round the points in order, each with every candidate whose source is
 // final by then (for four lanes: lane 1 from lane 0 with point 1, lanes 2
@@ -583,49 +596,60 @@ INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int
   }
 }
 
-// The candidates that add a low point, for the groups of ranks r to used - 1
-// of 'block', with the gains of the low points that 'rows' and 'how' give.
-// Needs in start[r] the best of the group's other candidates so far: those
-// from its high sources, or at depth 0 zeros, as f starts. Stores the
-// groups final in the block. Each group takes the candidates from its
-// sources, the groups without one of its points past the lanes' (the same
-// lanes, gains at the same places), of lower rank and so final; then
-// within() gives the candidates among its own masks. One instance for each
-// rank, so that the sources are constants; a group is one vector, stored
-// once.
+// The candidates that add a low point, for the group of rank r of 'block',
+// with the gains of the low points that 'rows' and 'how' give. Needs in
+// start[r] the best of the group's other candidates so far: those from its
+// high sources, or at depth 0 zeros, as f starts. Stores the group final in
+// the block. The group takes the candidates from its sources, the groups
+// without one of its points past the lanes' (the same lanes, gains at the
+// same places), of lower rank and so final (B6); then within() gives the
+// candidates among its own masks. One instance for each rank, so that the
+// sources are constants; a group is one vector, stored once.
 template <int width, int r, Making how>
-INLINED void inside(double *block, const Lowrows &rows, int used,
-                    const typename Vector<width>::type *start) {
+INLINED void ingroup(double *block, const Lowrows &rows,
+                     const typename Vector<width>::type *start) {
   constexpr const Ranks<width> &order = ranks<width>;
-  if constexpr (r < order.groups) {
-    if (r == used) return;
-    constexpr int i = order.byrank[r];
-    typename Vector<width>::type best, from, gain;
-    best = start[r];
+  constexpr int i = order.byrank[r];
+  typename Vector<width>::type best, from, gain;
+  best = start[r];
 #pragma GCC unroll low
-    for (int rest = i; rest; rest &= rest - 1) {
-      int source = width * order.rank[i - (rest & -rest)];
-      int j = __builtin_ctz(unsigned(rest)) + lanebits(width) + 1;
-      assert(source < width * r);
-      get(from, block + source);
-      gainof<how>(gain, rows, j, source);
-      raise(best, from + gain);
-    }
-    typename Vector<width>::type lanegains[lanebits(width)];
-    within<width, how>(best, rows, r, lanegains);
-    put(block + width * r, best);
-    inside<width, r + 1, how>(block, rows, used, start);
+  for (int rest = i; rest; rest &= rest - 1) {
+    int source = width * order.rank[i - (rest & -rest)];
+    int j = __builtin_ctz(unsigned(rest)) + lanebits(width) + 1;
+    assert(source < width * r);
+    get(from, block + source);
+    gainof<how>(gain, rows, j, source);
+    raise(best, from + gain);
   }
+  typename Vector<width>::type lanegains[lanebits(width)];
+  within<width, how>(best, rows, r, lanegains);
+  put(block + width * r, best);
+}
+
+// ingroup() for every group of 'block', in rank order. The groups side by
+// side in one function, not each calling the next: the compiler then goes
+// over each group's code once, where a chain of inlined calls costs it time
+// that grows with the square of their number.
+template <int width, Making how, size_t... r>
+INLINED void inside(double *block, const Lowrows &rows,
+                    const typename Vector<width>::type *start,
+                    std::index_sequence<r...>) {
+  (ingroup<width, r, how>(block, rows, start), ...);
+}
+template <int width, Making how>
+INLINED void inside(double *block, const Lowrows &rows,
+                    const typename Vector<width>::type *start) {
+  inside<width, how>(block, rows, start, std::make_index_sequence<ranks<width>.groups>());
 }
 
 // The largest of 'best' and the final totals of m points in a block whose
 // masks of m points have 'wanted' low points, of which the first 'masks'
 // hold only points of the instance: in each lane, those of the groups of
-// 'wanted' points less the lane's. Inlined, so that wanted is a constant in
-// most visit()s.
+// 'wanted' points less the lane's.
 template <int width>
 INLINED double keep(const double *block, int wanted, int masks, double best) {
   constexpr const Ranks<width> &order = ranks<width>;
+  if (wanted > low) return best;  // no mask of m points: most blocks when m is large
 #pragma GCC unroll 4
   for (int lane = 0; lane < width; lane++) {
     int size = wanted - cal(lane);
@@ -636,50 +660,51 @@ INLINED double keep(const double *block, int wanted, int masks, double best) {
   return best;
 }
 
-// to = from + entry, for the first 'vectors' vectors of a row.
-template <int width, int vectors>
+// to = from + entry, for a row.
+template <int width>
 INLINED void step(double *to, const double *from, double entry) {
   typename Vector<width>::type sum;
 #pragma GCC unroll unrollall
-  for (int v = 0; v < vectors; v++) {
+  for (int v = 0; v < ranks<width>.groups; v++) {
     get(sum, from + v * width);
     put(to + v * width, sum + entry);
   }
 }
 
-// Fills the block of walk number w at depth k >= 1, whose top is 'top', for
-// its groups of at most 'most' points. Needs its sources final, points up
-// to depth k set, and gains(k - 1) of its parent. Leaves
-// its masks of at most m points final and, unless it is a leaf, gains(k) for
-// its children. Returns the largest of 'best' and its totals of m points.
-template <int width, int most, bool leaf>
+// Fills the block of walk number w at depth k >= 1, whose top is 'top'.
+// Needs its sources final, points up to depth k set, and gains(k - 1) of
+// its parent. Leaves its masks of at most m points final and, unless it is
+// a leaf, gains(k) for its children. Returns the largest of 'best' and its
+// totals of m points.
+template <int width, bool leaf>
 INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   typedef typename Vector<width>::type vector;
   const int n = in.n, m = in.m;
   const double(*d)[21] = in.d;
-  const int vectors = ranks<width>.upto[most];  // a group each
-  assert(k >= 1 && k <= m && most == std::min(m - k, largest(width)));
+  const int vectors = ranks<width>.groups;  // a group each
+  assert(k >= 1 && k <= m);
   assert(cal(w) == k && topofwalk(w, n) == top && points[k - 1] == top);
   assert(leaf == (top == n || k == m));
   double *block = &f[w << low];
   // 1. The candidates from the high sources: for each high point j, the
-  // block without j, plus the gain of j, its parent's plus d[j][top]. That
-  // gain is also the child's gain row of j.
-  vector candidates[vectors] = {};  // no candidate: 0, as f starts
+  // block without j, plus the gain of j, its parent's plus d[j][top] (B2,
+  // B3). That gain is also the child's gain row of j.
+  vector candidates[vectors] = {};  // no candidate: 0, as f starts (B5)
+  double(*to)[1 << low] = gains(in, k), (*from)[1 << low] = gains(in, k - 1);
   for (int h = 0; h < k; h++) {
     int j = points[h];
     double entry = d[j][top];
-    const double *from = gains(in, k - 1)[j];
-    double *to = gains(in, k)[j];
     // The walk number without the bit of j, 1 << (n - j) blocks behind.
     const double *source = block - (1 << (n - j + low));
-    __asm__("" : "+r"(from), "+r"(to), "+r"(source));  // each one register
+    const double *parentrow = from[j];
+    double *row = to[j];
+    __asm__("" : "+r"(parentrow), "+r"(row), "+r"(source));  // each one register
 #pragma GCC unroll unrollall
     for (int v = 0; v < vectors; v++) {
       vector sum, groups;
-      get(sum, from + v * width);
+      get(sum, parentrow + v * width);
       sum += entry;
-      if (!leaf) put(to + v * width, sum);
+      if (!leaf) put(row + v * width, sum);
       get(groups, source + v * width);
       raise(candidates[v], groups + sum);
     }
@@ -689,27 +714,15 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
     for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
   } else {
     // 3. The children's gains of the points above top.
-    double(*to)[1 << low] = gains(in, k), (*from)[1 << low] = gains(in, k - 1);
-    for (int j = top + 1; j <= n; j++) step<width, vectors>(to[j], from[j], d[j][top]);
+    for (int j = top + 1; j <= n; j++) step<width>(to[j], from[j], d[j][top]);
     // 4. The candidates that add a low point, starting from those of step 1,
     // with the gains of the low points made on the way.
     Lowrows rows{from, to, {}};
     for (int j = 1; j <= low; j++) rows.entry[j] = d[j][top];
-    inside<width, 0, leaf ? made : madeandstored>(block, rows, vectors, candidates);
+    inside<width, leaf ? made : madeandstored>(block, rows, candidates);
   }
-  // 5. The best total of m points. m - k is most, unless most is the
-  // largest size, where it may be more.
-  return keep<width>(block, m - k == most ? most : m - k, 1 << low, best);
-}
-
-// visit() for most == needed, 0..largest(width), leaf or not.
-template <int width, int most>
-INLINED double dispatch(const Instance &in, int needed, int w, int k, int top,
-                        double best) {
-  if constexpr (most < largest(width))
-    if (needed != most) return dispatch<width, most + 1>(in, needed, w, k, top, best);
-  if (top == in.n || k == in.m) return visit<width, most, true>(in, w, k, top, best);
-  return visit<width, most, false>(in, w, k, top, best);
+  // 5. The best total of m points.
+  return keep<width>(block, m - k, 1 << low, best);
 }
 
 // The place in f of a mask of the points 1..n, for groups of 'width' masks:
@@ -765,18 +778,21 @@ static void checkfill(const Instance &in, double best) {
 }
 #endif
 
+// visit() of a leaf or not, as a function of its own for each width.
+typedef double (*Visit)(const Instance &in, int w, int k, int top, double best);
+
 // Depth 0, then the blocks past it in walk order, of at most m high points,
-// in groups of 'width' masks; the blocks past m high points are skipped
-// with all their descendants. Returns the largest of 0 and the totals of m
-// points.
-template <int width>
+// in groups of 'width' masks, each visited by leafvisit or innervisit; the
+// blocks past m high points are skipped with all their descendants. Returns
+// the largest of 0 and the totals of m points.
+template <int width, Visit leafvisit, Visit innervisit>
 INLINED double fillwith(const Instance &in) {
   static_assert((1 << low) % width == 0, "a block must be whole groups");
   const int n = in.n, m = in.m;
   lowgains<width>(in);
   Lowrows rows{gains(in, 0), gains(in, 0), {}};
   const typename Vector<width>::type zeros[ranks<width>.groups] = {};
-  inside<width, 0, given>(f, rows, ranks<width>.upto[std::min(m, largest(width))], zeros);
+  inside<width, given>(f, rows, zeros);
   // When n < low, the masks past 1 << n have points that the instance lacks.
   double best = keep<width>(f, m, 1 << std::min(n, low), 0);
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
@@ -788,21 +804,36 @@ INLINED double fillwith(const Instance &in) {
     int top = topofwalk(w, n);
     assert(k == 1 || points[k - 2] == topofwalk(w & (w - 1), n));
     points[k - 1] = top;
-    best = dispatch<width, 0>(in, std::min(m - k, largest(width)), w, k, top, best);
+    best = (top == n || k == m ? leafvisit : innervisit)(in, w, k, top, best);
     w++;
   }
   return best;
 }
 
-// The widths of the fill, each as the function that fills with it, compiled
-// for the instructions that it needs.
+// The widths of the fill, each as the functions that fill with it, compiled
+// for the instructions that it needs. The visits are calls, not inlined
+// into the walk: one call a block costs nothing that shows, and the
+// compiler takes a third less time over three functions than over one.
 #ifdef X86FEATURES
 // AVX2 does not imply FMA, and nothing contracts with -ffp-contract=off.
-__attribute__((target("avx2"))) static double fill4(const Instance &in) {
-  return fillwith<4>(in);
+#define AVX2 [[gnu::noinline]] __attribute__((target("avx2"))) static
+AVX2 double leaf4(const Instance &in, int w, int k, int top, double best) {
+  return visit<4, true>(in, w, k, top, best);
 }
+AVX2 double inner4(const Instance &in, int w, int k, int top, double best) {
+  return visit<4, false>(in, w, k, top, best);
+}
+AVX2 double fill4(const Instance &in) { return fillwith<4, leaf4, inner4>(in); }
 #endif
-static double fill2(const Instance &in) { return fillwith<2>(in); }
+[[gnu::noinline]] static double leaf2(const Instance &in, int w, int k, int top,
+                                      double best) {
+  return visit<2, true>(in, w, k, top, best);
+}
+[[gnu::noinline]] static double inner2(const Instance &in, int w, int k, int top,
+                                       double best) {
+  return visit<2, false>(in, w, k, top, best);
+}
+static double fill2(const Instance &in) { return fillwith<2, leaf2, inner2>(in); }
 
 // A width that the fill can run with: its lanes, whether the processor has
 // the instructions, the fill, and where it leaves the masks in f.
@@ -833,8 +864,8 @@ static int lanes_chosen() { return chosenwidth.lanes; }
 static int filledpoints;
 
 // Fills f for the instance 'in', and returns the largest of 0 and its
-// totals of m points, the answer. Leaves every mask of at most m points
-// final, at its placeof().
+// totals of m points, the answer. Leaves every used mask, those of at most
+// m points, final (B7), at its placeof().
 static double fill(const Instance &in) {
   assert(in.m >= 2 && in.m <= in.n && in.n <= 20);
   hugepages(in);
@@ -1025,8 +1056,10 @@ static double search() {
 // B (1 - g) / (1 + g), so A(S*) >= T(S*) (1 - g) >= B (1 - g)^2 / (1 + g)^2
 // >= B (1 - 4 g). A set is kept when B - A(S) <= B w, w = 9 g: a margin of 2
 // on the 4 g needed, and one g more for the roundings of the test itself
-// (those of g, w and B w, each at most u; B - A(S) is exact by Sterbenz
-// where A(S) >= B / 2, and fl(B - A(S)) >= B / 2 > B w elsewhere).
+// (those of g, w and B w, each at most u; B - A(S) is exact where A(S) >=
+// B / 2, by Sterbenz's lemma: for doubles x and y with y / 2 <= x <= 2 y,
+// y - x is a double, so its subtraction does not round, and here B / 2 <=
+// A(S) <= B; and fl(B - A(S)) >= B / 2 > B w elsewhere).
 
 const int roomfor = 256;  // the most sets kept: beyond that, the full fill
 // Room for one set at least; and kept << m, kept <= roomfor and m <= 20,
@@ -1097,10 +1130,9 @@ static void gather(int p, int left, double total, const double *gain, int taken)
 }
 
 // The fill over the points of 'set' alone, numbered 1..m in ascending order:
-// returns f[set], the largest total of m points among them. That fill writes
-// f below 1 << max(m, low) only (the blocks of m points, or the one block of
-// depth 0), and this clears it after, so that f is zero again wherever the
-// next fill reads it.
+// returns f[set], the largest total of m points among them. What the fills
+// before left in f is never read: the fill writes every used mask before
+// it reads it (B7).
 static double subfill(int set, const double (&whole)[21][21]) {
   int member[21], count = 0;
   for (int p = 1; p <= n; p++)
@@ -1110,9 +1142,7 @@ static double subfill(int set, const double (&whole)[21][21]) {
   for (int i = 1; i <= m; i++)
     for (int k = 1; k <= m; k++)
       if (i != k) part[i][k] = whole[member[i]][member[k]];
-  double total = fill(Instance{m, m, part});
-  memset(f, 0, sizeof f[0] << std::max(m, low));
-  return total;
+  return fill(Instance{m, m, part});
 }
 
 // Why the pruned route gave way to the full fill, each for its own reason.
