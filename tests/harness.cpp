@@ -114,9 +114,11 @@ std::string micros(long long v) {
   return buf;
 }
 
-testing::AssertionResult same(const Instance &in) {
+testing::AssertionResult same(const Instance &in) { return same(in, REFERENCE); }
+
+testing::AssertionResult same(const Instance &in, const std::string &reference) {
   std::string input = text(in);
-  Outcome want = run(REFERENCE, input, {"--points"});
+  Outcome want = run(reference, input, {"--points"});
   if (want.status != 0)
     return testing::AssertionFailure() << "the reference failed on\n" << input;
   std::string answer = want.out.substr(0, want.out.find('\n') + 1);

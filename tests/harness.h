@@ -68,6 +68,8 @@ std::string text(const Instance &in);
 // nothing on standard error, status 0; and with --points, the same set as
 // the reference chooses, the first in mask order whose total is the answer.
 testing::AssertionResult same(const Instance &in);
+// The same against the reference at 'reference', one with larger tables.
+testing::AssertionResult same(const Instance &in, const std::string &reference);
 
 // How the solver found its answer on 'in', as --verbose says: "none",
 // "exact", "pruned", or "fill" with its fall-back, "fill outofrange" say.
