@@ -1,6 +1,7 @@
-// a: reads n points in space (n <= 20) and a count m, and prints the largest
+// a: reads n points in space (n <= 64) and a count m, and prints the largest
 // sum of squared distances over all pairs of m chosen points, or 0 when no m
-// points can be chosen.
+// points can be chosen. Past 20 points, see 'Past 20 points' below; what
+// follows here is for n <= 20.
 //
 // The answer is defined by a dynamic programme over subsets, a mask with bit
 // p - 1 for point p: f[S] is the largest of 0 and the candidates
@@ -200,8 +201,9 @@ static const char usage[] =
     "\n"
     "The instance: n and m, then three coordinates for each of the n points\n"
     "(0 <= n <= 64), separated by any white space.\n"
-    "Exit status: 0 answered, 1 refused (an n out of range, or a bad option),\n"
-    "2 standard input or output failed.\n";
+    "Exit status: 0 answered, 1 refused (an n out of range, an instance past 20\n"
+    "points that cannot be answered exactly, or a bad option), 2 standard input or\n"
+    "output failed.\n";
 
 // A line for a person on standard error, with --verbose.
 __attribute__((format(printf, 1, 2))) static void say(const char *format, ...) {
@@ -1170,61 +1172,85 @@ static void count() {
 
 // The points of a search, each at a position 0..k-1 in the order it is
 // branched on, point pt[i] at position i: coordinates y shifted, q = |y|^2.
+// Near points form groups (grouping()), group[i] >= 0, or -1 for a point of
+// no group; a search first fixes how many points of each group a set takes,
+// quota[g], -1 while not fixed.
 template <class Num>
 struct Cloud {
-  int k, pt[most];
+  int k, pt[most], groups, group[most];
   Num y[most][3], q[most];
 };
 
 // One bound at c, for the points 'taken' (positions) and r more among the
-// positions from..k-1: returns sum W over taken + the r largest free W +
-// |c|^2, each sum in Num's arithmetic, and in 'pick' the sum of y over the
-// points it counts; cc is |c|^2. The r largest: the first r in the order of
-// W, largest first, then by position, so that the pick is the same on every
-// machine.
+// positions from..k-1, quota[g] of them from the free points of each group
+// g whose count is fixed: sets 'result' to sum W over taken + the largest
+// free W that the quotas allow (the quota[g] largest of each such group, and
+// the largest others for the rest of r) + |c|^2, each sum in Num's
+// arithmetic, and 'pick' to the sum of y over the points it counts; cc is
+// |c|^2. Returns false when too few free points are left to meet the
+// quotas. The largest: the first in the order of W, largest first, then by
+// position, so that the pick is the same on every machine.
 template <class Num>
-static Num boundat(const Cloud<Num> &cl, const int *taken, int nt, int from, int r,
-                   const Num (&c)[3], Num (&pick)[3], Num &cc) {
+static bool boundat(const Cloud<Num> &cl, const int *taken, int nt, int from, int r,
+                    const int *quota, const Num (&c)[3], Num (&pick)[3], Num &cc,
+                    Num &result) {
   static Num w[most];
   static int spare[most];
+  int start[most + 2] = {}, need[most + 1];
   auto weight = [&](int i) {
     return Num(m) * cl.q[i] -
            2 * (c[0] * cl.y[i][0] + c[1] * cl.y[i][1] + c[2] * cl.y[i][2]);
   };
+  // Bucket b: the free points of group b with a quota, or (b = groups) the others.
+  const int others = cl.groups;
+  auto bucket = [&](int i) {
+    int g = cl.group[i];
+    return g >= 0 && quota[g] >= 0 ? g : others;
+  };
+  need[others] = r;
+  for (int g = 0; g < others; g++)
+    if (quota[g] >= 0) need[g] = quota[g], need[others] -= quota[g];
+  if (need[others] < 0) return false;
+  for (int i = from; i < cl.k; i++) start[bucket(i) + 1]++;
+  for (int b = 0; b <= others; b++) start[b + 1] += start[b];
+  int at[most + 1];
+  std::copy(start, start + others + 1, at);
+  for (int i = from; i < cl.k; i++) spare[at[bucket(i)]++] = i, w[i] = weight(i);
   Num total = 0;
   pick[0] = pick[1] = pick[2] = 0;
-  for (int t = 0; t < nt; t++) {
-    int i = taken[t];
-    total += weight(i);
+  auto count = [&](int i, Num wi) {
+    total += wi;
     for (int e = 0; e < 3; e++) pick[e] += cl.y[i][e];
-  }
-  int nfree = cl.k - from;
-  for (int o = 0; o < nfree; o++) spare[o] = from + o, w[from + o] = weight(from + o);
-  if (r < nfree)
-    std::nth_element(spare, spare + r, spare + nfree, [&](int i, int j) {
-      return w[i] > w[j] || (w[i] == w[j] && i < j);
-    });
-  for (int t = 0; t < r; t++) {
-    int i = spare[t];
-    total += w[i];
-    for (int e = 0; e < 3; e++) pick[e] += cl.y[i][e];
+  };
+  for (int t = 0; t < nt; t++) count(taken[t], weight(taken[t]));
+  for (int b = 0; b <= others; b++) {
+    if (b < others && quota[b] < 0) continue;
+    int *first = spare + start[b], size = start[b + 1] - start[b];
+    if (size < need[b]) return false;
+    if (need[b] < size)
+      std::nth_element(first, first + need[b], first + size, [&](int i, int j) {
+        return w[i] > w[j] || (w[i] == w[j] && i < j);
+      });
+    for (int t = 0; t < need[b]; t++) count(first[t], w[first[t]]);
   }
   cc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
-  return total + cc;
+  result = total + cc;
+  return true;
 }
 
 const int steps = 16;  // the most values of c that one node tries
 
 // Whether the bound proves that no completion of 'taken' with r of the
-// positions from..k-1 reaches 'limit': upper(bound, |c|^2) < limit at one of
-// the c tried. Leaves in c the one of the smallest bound, for the children.
+// positions from..k-1, as the quotas allow, reaches 'limit': none meets the
+// quotas, or upper(bound, |c|^2) < limit at one of the c tried. Leaves in c
+// the one of the smallest bound, for the children.
 template <class Num, class Upper>
 static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int r,
-                  Num (&c)[3], Num limit, Upper upper) {
+                  const int *quota, Num (&c)[3], Num limit, Upper upper) {
   Num cur[3] = {c[0], c[1], c[2]}, least = 0;
   for (int step = 0; step < steps; step++) {
-    Num pick[3], cc;
-    Num raw = boundat(cl, taken, nt, from, r, cur, pick, cc);
+    Num pick[3], cc, raw;
+    if (!boundat(cl, taken, nt, from, r, quota, cur, pick, cc, raw)) return true;
     Num u = upper(raw, cc);
     if (step == 0 || u < least) {
       least = u;
@@ -1261,12 +1287,90 @@ static void order(Cloud<Num> &cl, const Num (&c)[3]) {
   }
 }
 
+// Groups of near points: those linked by steps of at most 1/100 of the
+// diagonal of their bounding box, and with at least one other point, so
+// that copies are always in one group. Only the order of the search
+// depends on it.
+template <class Num>
+static void grouping(Cloud<Num> &cl) {
+  Num low[3], high[3];
+  for (int e = 0; e < 3; e++) {
+    low[e] = high[e] = cl.y[0][e];
+    for (int i = 1; i < cl.k; i++)
+      low[e] = std::min(low[e], cl.y[i][e]), high[e] = std::max(high[e], cl.y[i][e]);
+  }
+  Num diagonal = 0;
+  for (int e = 0; e < 3; e++) diagonal += (high[e] - low[e]) * (high[e] - low[e]);
+  int root[most];
+  for (int i = 0; i < cl.k; i++) root[i] = i;
+  auto find = [&](int i) {
+    while (root[i] != i) i = root[i];
+    return i;
+  };
+  for (int i = 0; i < cl.k; i++)
+    for (int j = i + 1; j < cl.k; j++) {
+      Num apart = 0;
+      for (int e = 0; e < 3; e++)
+        apart += (cl.y[i][e] - cl.y[j][e]) * (cl.y[i][e] - cl.y[j][e]);
+      if (10000 * apart <= diagonal) root[find(j)] = find(i);
+    }
+  int number[most], size[most] = {};
+  for (int i = 0; i < cl.k; i++) size[find(i)]++;
+  cl.groups = 0;
+  for (int i = 0; i < cl.k; i++) number[i] = -1;
+  for (int i = 0; i < cl.k; i++) {
+    int top = find(i);
+    if (size[top] < 2) {
+      cl.group[i] = -1;
+      continue;
+    }
+    if (number[top] < 0) number[top] = cl.groups++;
+    cl.group[i] = number[top];
+  }
+}
+
 // The root's c: from 0, the steps of bound() for the whole cloud, no limit.
 template <class Num, class Upper>
 static void rootc(const Cloud<Num> &cl, Num (&c)[3], Upper upper, Num never) {
   c[0] = c[1] = c[2] = 0;
-  bound(cl, nullptr, 0, 0, m, c, never, upper);
+  int unfixed[most];
+  std::fill(unfixed, unfixed + most, -1);
+  bound(cl, nullptr, 0, 0, m, unfixed, c, never, upper);
 }
+
+// The counts of the groups of a search: quota[g] as in Cloud, size[g] its
+// points, owed the sum of the quotas not yet met.
+// copies[g]: every point of group g has the same coordinates, so that only
+// their count matters to a total. later[i]: the points of i's group at
+// positions after i.
+struct Quotas {
+  int quota[most], size[most], later[most], owed;
+  bool copies[most];
+  template <class Num>
+  void start(const Cloud<Num> &cl) {
+    std::fill(quota, quota + most, -1);
+    std::fill(size, size + most, 0);
+    std::fill(copies, copies + most, true);
+    int first[most];
+    for (int i = cl.k - 1; i >= 0; i--) {
+      int g = cl.group[i];
+      if (g < 0) continue;
+      later[i] = size[g]++;
+      first[g] = i;
+    }
+    for (int i = 0; i < cl.k; i++) {
+      int g = cl.group[i];
+      for (int e = 0; e < 3 && g >= 0; e++)
+        copies[g] = copies[g] && cl.y[i][e] == cl.y[first[g]][e];
+    }
+    owed = 0;
+  }
+  // Whether the point of group g (or -1) may be taken with r left to take.
+  bool takes(int g, int r) const { return g >= 0 ? quota[g] > 0 : r - 1 >= owed; }
+  void take(int g, int by) {
+    if (g >= 0) quota[g] -= by, owed -= by;
+  }
+};
 
 // A set of m positions to start from: the m largest W at c, then single
 // swaps while one raises 'total' (at most 4 n passes: a count, not a clock).
@@ -1346,7 +1450,7 @@ static void exactcloud(const long long (&whole)[most][3]) {
     for (int i = 0; i < cleans; i++) sum += whole[i][c];  // < 64 * 2^53
     mean[c] = sum / cleans;
   }
-  ecl.k = cleans;
+  ecl.k = cleans, ecl.groups = 0;
   for (int i = 0; i < cleans; i++) {
     ecl.pt[i] = clean[i];
     ecl.q[i] = 0;
@@ -1364,51 +1468,98 @@ static Exact exactupper(Exact bound, Exact) { return bound; }
 // larger one is looked for. Among copies (the same Y) only the sets that
 // take a prefix of their run are looked at: swapping copies keeps every
 // total. gain[j]: the total from position j to the points taken.
-static void exactdive(int pos, int r, Exact (&c)[3], long long total,
+static Quotas equotas;
+
+static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
                       const long long *gain) {
   count();
   if (r == 0) {
     ebest = std::max(ebest, total);
     return;
   }
-  if (ecl.k - pos < r || bound(ecl, etaken, ent, pos, r, c, Exact(ebest) + 1, exactupper))
+  Quotas &qs = equotas;
+  if (ecl.k - pos < r ||
+      bound(ecl, etaken, ent, pos, r, qs.quota, c, Exact(ebest) + 1, exactupper))
     return;
-  long long next[most];
-  for (int j = pos + 1; j < ecl.k; j++) next[j] = gain[j] + edist[pos][j];
-  Exact inner[3] = {c[0], c[1], c[2]};
-  etaken[ent++] = pos;
-  exactdive(pos + 1, r - 1, inner, total + gain[pos], next);
-  ent--;
+  if (g < ecl.groups) {  // how many of group g, the most first
+    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
+      Exact inner[3] = {c[0], c[1], c[2]};
+      qs.quota[g] = t, qs.owed += t;
+      exactdive(pos, g + 1, r, inner, total, gain);
+      qs.owed -= t;
+    }
+    qs.quota[g] = -1;
+    return;
+  }
+  int mine = ecl.group[pos];
+  // Copies: any of them will do, so the first ones while the count lasts.
+  bool forced = mine >= 0 && qs.copies[mine] && qs.quota[mine] > 0;
+  if (qs.takes(mine, r)) {
+    long long next[most];
+    for (int j = pos + 1; j < ecl.k; j++) next[j] = gain[j] + edist[pos][j];
+    Exact inner[3] = {c[0], c[1], c[2]};
+    etaken[ent++] = pos;
+    qs.take(mine, 1);
+    exactdive(pos + 1, g, r - 1, inner, total + gain[pos], next);
+    qs.take(mine, -1);
+    ent--;
+  }
+  if (forced) return;
   int skip = pos + 1;  // past pos, and past the rest of its copies
   while (skip < ecl.k && ecopy[skip] == ecopy[pos]) skip++;
-  exactdive(skip, r, c, total, gain);
+  exactdive(skip, g, r, c, total, gain);
 }
 
 static int mtaken[most], mnt;
 
+static Quotas mquotas;
+static bool mfound;
+static Set mfirst;  // the first set with the total so far, when mfound
+
 // The second search: the first set of m points in mask order whose total is
-// 'want', the largest. Points from the largest down, the branch without the
-// point first: the sets come in increasing mask order. A node is cut only
-// when its bound is below 'want', so no set with that total is lost.
-static bool firstdive(int pos, int r, Exact (&c)[3], long long total,
+// 'want', the largest, into mfirst. After the counts of the groups, the
+// points from the largest down, the branch without the point first, so that
+// for each choice of counts the sets come in increasing mask order. A node
+// is cut when its bound is below 'want', so that no set with that total is
+// lost, or when the points decided so far (those above pt[pos]) already
+// make every set below it come after mfirst.
+static void firstdive(int pos, int g, int r, Exact (&c)[3], long long total,
                       const long long *gain, Set taken, long long want) {
   count();
   if (r == 0) {
-    if (total != want) return false;
-    widechosen = taken;
-    return true;
+    if (total == want && (!mfound || taken < mfirst)) mfound = true, mfirst = taken;
+    return;
   }
-  if (mcl.k - pos < r || bound(mcl, mtaken, mnt, pos, r, c, Exact(want), exactupper))
-    return false;
+  Quotas &qs = mquotas;
+  if (mcl.k - pos < r || (mfound && taken > (mfirst & ~firstpoints(mcl.pt[pos]))) ||
+      bound(mcl, mtaken, mnt, pos, r, qs.quota, c, Exact(want), exactupper))
+    return;
+  if (g < mcl.groups) {  // how many of group g, the most first
+    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
+      Exact inner[3] = {c[0], c[1], c[2]};
+      qs.quota[g] = t, qs.owed += t;
+      firstdive(pos, g + 1, r, inner, total, gain, taken, want);
+      qs.owed -= t;
+    }
+    qs.quota[g] = -1;
+    return;
+  }
+  // Copies: the last ones in this order, the lowest numbers, give the
+  // smallest mask with the same total.
+  int mine = mcl.group[pos];
+  bool copies = mine >= 0 && qs.copies[mine];
   Exact inner[3] = {c[0], c[1], c[2]};
-  if (firstdive(pos + 1, r, inner, total, gain, taken, want)) return true;
+  if (!copies || qs.later[pos] >= qs.quota[mine])
+    firstdive(pos + 1, g, r, inner, total, gain, taken, want);
+  if (!qs.takes(mine, r) || (copies && qs.later[pos] >= qs.quota[mine])) return;
   long long next[most];
   for (int j = pos + 1; j < mcl.k; j++) next[j] = gain[j] + mdist[pos][j];
   mtaken[mnt++] = pos;
-  bool found = firstdive(pos + 1, r - 1, c, total + gain[pos], next,
-                         taken | Set(1) << (mcl.pt[pos] - 1), want);
+  qs.take(mine, 1);
+  firstdive(pos + 1, g, r - 1, c, total + gain[pos], next,
+            taken | Set(1) << (mcl.pt[pos] - 1), want);
+  qs.take(mine, -1);
   mnt--;
-  return found;
 }
 
 // The largest exact total of m clean points, 2 <= m <= cleans, and the
@@ -1420,6 +1571,8 @@ static double exactwide(const long long (&whole)[most][3]) {
   rootc(ecl, c, exactupper, none);
   Cloud<Exact> bymask = ecl;
   order(ecl, c);
+  grouping(ecl);
+  equotas.start(ecl);
   auto entry = [&](const Cloud<Exact> &cl, int i, int j) {
     return (long long)d[cl.pt[i]][cl.pt[j]];  // whole and below 2^53
   };
@@ -1440,14 +1593,14 @@ static double exactwide(const long long (&whole)[most][3]) {
       if (in[i] && in[j]) ebest += edist[i][j];
   long long gain[most] = {};
   ent = 0;
-  exactdive(0, m, c, 0, gain);
+  exactdive(0, 0, m, c, 0, gain);
   say("route: wide-exact (whole coordinates, every sum exact: the largest total after "
       "%lld nodes)",
       nodes);
   if (ebest == 0) return 0;
   if (showpoints) {
     // The mask order: the largest point at position 0.
-    mcl.k = bymask.k;
+    mcl.k = bymask.k, mcl.groups = 0;
     for (int i = 0; i < mcl.k; i++) {
       int from = bymask.k - 1 - i;
       mcl.pt[i] = bymask.pt[from], mcl.q[i] = bymask.q[from];
@@ -1456,11 +1609,14 @@ static double exactwide(const long long (&whole)[most][3]) {
     for (int i = 0; i < mcl.k; i++)
       for (int j = 0; j < mcl.k; j++) mdist[i][j] = i == j ? 0 : entry(mcl, i, j);
     rootc(mcl, c, exactupper, none);
+    grouping(mcl);
+    mquotas.start(mcl);
     long long none2[most] = {};
     mnt = 0;
-    bool found = firstdive(0, m, c, 0, none2, 0, ebest);
-    assert(found);
-    (void)found;
+    mfound = false;
+    firstdive(0, 0, m, c, 0, none2, 0, ebest);
+    assert(mfound);
+    widechosen = mfirst;
     say("route: first set in mask order after %lld nodes in all", nodes);
   }
   return double(ebest);
@@ -1563,7 +1719,9 @@ static void keepwide(Set mask, double total) {
   widenear[widenears++] = Wide{mask, total};
 }
 
-static void filldive(int pos, int r, double (&c)[3]) {
+static Quotas rquotas;
+
+static void filldive(int pos, int g, int r, double (&c)[3]) {
   count();
   if (r == 0) {
     double total = widetotal(rtaken, rnt);
@@ -1573,14 +1731,30 @@ static void filldive(int pos, int r, double (&c)[3]) {
     keepwide(mask, total);
     return;
   }
-  if (rcl.k - pos < r ||
-      bound(rcl, rtaken, rnt, pos, r, c, widebest * (1 - 3 * widewidth), fillupper))
+  Quotas &qs = rquotas;
+  if (rcl.k - pos < r || bound(rcl, rtaken, rnt, pos, r, qs.quota, c,
+                               widebest * (1 - 3 * widewidth), fillupper))
     return;
-  double inner[3] = {c[0], c[1], c[2]};
-  rtaken[rnt++] = pos;
-  filldive(pos + 1, r - 1, inner);
-  rnt--;
-  filldive(pos + 1, r, c);
+  if (g < rcl.groups) {  // how many of group g, the most first
+    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
+      double inner[3] = {c[0], c[1], c[2]};
+      qs.quota[g] = t, qs.owed += t;
+      filldive(pos, g + 1, r, inner);
+      qs.owed -= t;
+    }
+    qs.quota[g] = -1;
+    return;
+  }
+  int mine = rcl.group[pos];
+  if (qs.takes(mine, r)) {
+    double inner[3] = {c[0], c[1], c[2]};
+    rtaken[rnt++] = pos;
+    qs.take(mine, 1);
+    filldive(pos + 1, g, r - 1, inner);
+    qs.take(mine, -1);
+    rnt--;
+  }
+  filldive(pos + 1, g, r, c);
 }
 
 // f[S] for a set of m clean points: subfill() over a table of their
@@ -1610,7 +1784,7 @@ static double fillwide() {
     for (int i = 0; i < cleans; i++) sum += x[clean[i]][c] - z;
     centre[c] = z + sum / cleans;
   }
-  rcl.k = cleans;
+  rcl.k = cleans, rcl.groups = 0;
   for (int i = 0; i < cleans; i++) {
     rcl.pt[i] = clean[i];
     rcl.q[i] = 0;
@@ -1629,6 +1803,8 @@ static double fillwide() {
   const double none = -DBL_MAX;
   rootc(rcl, c, fillupper, none);
   order(rcl, c);
+  grouping(rcl);
+  rquotas.start(rcl);
   for (int i = 0; i < rcl.k; i++)
     for (int j = 0; j < rcl.k; j++) rdist[i][j] = i == j ? 0 : d[rcl.pt[i]][rcl.pt[j]];
   // The incumbent's A, as its leaf will have it.
@@ -1641,7 +1817,7 @@ static double fillwide() {
   widebest = widetotal(rtaken, rnt);
   rnt = 0;
   widenears = 0;
-  filldive(0, m, c);
+  filldive(0, 0, m, c);
   int kept = 0;
   for (int i = 0; i < widenears; i++)
     if (near(widenear[i].total, widebest, widewidth)) widenear[kept++] = widenear[i];
