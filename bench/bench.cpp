@@ -160,8 +160,8 @@ int growth(const char *solver, const char *reference, int pairs) {
 
 // ---- Past 20 points (bench --wide) ----
 
-// One run of 'solver' on 'input' with --verbose: its time, and how it
-// ended: the route that it names, or "refused" and the start of its reason.
+// One run of 'solver' on 'input' with --verbose and --points: its time, and
+// how it ended: the route that it names, or "refused" and its reason.
 struct Ended {
   double seconds;
   std::string how;
@@ -182,7 +182,7 @@ Ended run_wide(const char *solver, const std::string &input) {
   posix_spawn_file_actions_adddup2(&acts, in, 0);
   posix_spawn_file_actions_adddup2(&acts, out, 1);
   posix_spawn_file_actions_adddup2(&acts, err, 2);
-  char verbose[] = "-v", *argv[] = {const_cast<char *>(solver), verbose, nullptr};
+  char options[] = "-vp", *argv[] = {const_cast<char *>(solver), options, nullptr};
   auto start = std::chrono::steady_clock::now();
   pid_t pid;
   if (posix_spawn(&pid, solver, &acts, nullptr, argv, environ) != 0) {
@@ -205,9 +205,15 @@ Ended run_wide(const char *solver, const std::string &input) {
   std::string how;
   size_t at = said.find("route: wide-");
   if (WEXITSTATUS(status) == 1) {
-    at = said.find("exactly: ");
-    std::string why = at == std::string::npos ? "" : said.substr(at + 9, 12);
-    how = "refused (" + why + ")";
+    const char *const reasons[][2] = {{"above 20", "m > 20"},
+                                      {"infinite", "infinite"},
+                                      {"2^900", "overflow guard"},
+                                      {"nodes", "node budget"},
+                                      {"near the best", "near sets"}};
+    std::string line = said.substr(std::min(said.find("cannot answer"), said.size()));
+    how = "refused";
+    for (const auto &r : reasons)
+      if (line.find(r[0]) != std::string::npos) how += std::string(": ") + r[1];
   } else if (at != std::string::npos) {
     how = said.substr(at + 12, said.find_first_of(" (", at + 12) - at - 12);
   } else {
@@ -282,8 +288,8 @@ std::string wide_instance(int kind, int n, int m) {
 // 'runs' runs and how the solver ended, as a table in Markdown.
 int wide(const char *solver, int runs) {
   printf(
-      "%s build, the median of %d runs for each n, kind and m (ms; the route, or a "
-      "refusal)\n\n",
+      "%s build, with --points, the median of %d runs for each n, kind and m (ms; the "
+      "route, or a refusal)\n\n",
       BUILD_TYPE, runs);
   printf(
       "| n | kind | m = 3 | m = 10 | m = 20 | m = n / 2 |\n|---|---|---|---|---|---|\n");

@@ -235,6 +235,29 @@ TEST(Wide, NaNPoints) {
     for (double scale : {1.0, 0.3}) EXPECT_TRUE(brutesame(points(r, nans, n, m, scale)));
 }
 
+// The exact route takes coordinates that are whole numbers apart, however
+// large; others take the fill. Identical points: every total 0.
+TEST(Wide, WholeNumbersApart) {
+  Rng r(7);
+  struct Case {
+    double offset;
+    const char *route;
+  } cases[] = {{1e15, "wide-exact"},
+               {0.5, "wide-exact"},
+               {-0x1p40, "wide-exact"},
+               {0.1, "wide-fill"},
+               {1e17, "wide-exact"}};
+  for (const Case &c : cases) {
+    Instance in = points(r, whole, 21, 6, 1);
+    for (std::string &v : in.coords) v = hex(strtod(v.c_str(), nullptr) + c.offset);
+    EXPECT_EQ(route(in), c.route) << c.offset;
+    EXPECT_TRUE(same(in, REFERENCE24)) << c.offset;
+  }
+  Instance same21{21, 5, std::vector<std::string>(63, "2.5")};
+  EXPECT_EQ(route(same21), "none");
+  EXPECT_TRUE(same(same21, REFERENCE24));
+}
+
 // What cannot be answered exactly is refused: status 1, nothing on
 // standard output, with or without --points, and one line that says why
 // and what the answer would be.
