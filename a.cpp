@@ -1,7 +1,9 @@
-// a: reads n points in space (n <= 20) and a count m, and prints the largest
+// a: reads n points in space (n <= 64) and a count m, and prints the largest
 // sum of squared distances over all pairs of m chosen points, or 0 when no m
 // points can be chosen. On request (options()) it also prints which points
 // (the first such set in mask order), and says how it found the answer.
+// Past 20 points, see 'Past 20 points' below; what follows here is for
+// n <= 20.
 //
 // The answer is defined by a dynamic programme over subsets, a mask with bit
 // p - 1 for point p: f[S] is the largest of 0 and the candidates
@@ -177,8 +179,11 @@ enum : int { answered = 0, refused = 1, failed = 2 };
 
 // ---- The instance and the plain programme's tables ----
 
+// x and d hold up to 64 points; the fill and the routes of up to 20 points
+// use rows and columns 0..20 of d only, and a[] the bits of points 1..20.
+const int maxn = 64;
 int n, m, a[21];
-double x[21][3], d[21][21], ans;
+double x[maxn + 1][3], d[maxn + 1][maxn + 1], ans;
 
 // What the options ask for beyond the answer (options()).
 static bool showpoints, verbose;
@@ -217,9 +222,10 @@ static const char usage[] =
     "  -h, --help     print this help and exit\n"
     "\n"
     "The instance: n and m, then three coordinates for each of the n points\n"
-    "(0 <= n <= 20), separated by any white space.\n"
-    "Exit status: 0 answered, 1 refused (an n out of range, or a bad option),\n"
-    "2 standard input or output failed.\n";
+    "(0 <= n <= 64), separated by any white space.\n"
+    "Exit status: 0 answered, 1 refused (an n out of range, an instance past 20\n"
+    "points that cannot be answered exactly, or a bad option), 2 standard input or\n"
+    "output failed.\n";
 
 // A line for a person on standard error, with --verbose.
 __attribute__((format(printf, 1, 2))) static void say(const char *format, ...) {
@@ -327,8 +333,8 @@ static void readcounts() {
   char text[32];
   bool big;
   if (!readlocked(n, big, text)) return;
-  if (big || n < 0 || n > 20) {
-    fprintf(stderr, "a: n must be between 0 and 20, read %s\n", text);
+  if (big || n < 0 || n > maxn) {
+    fprintf(stderr, "a: n must be between 0 and %d, read %s\n", maxn, text);
     exit(refused);
   }
   readlocked(m, big, text);
@@ -450,9 +456,10 @@ constexpr int placein(int inblock) {
 // What a fill works on: the points 1..n, the size m of the sets whose best
 // total it finds, 2 <= m <= n, and the entries of d between the points,
 // each +0 on the diagonal and past n. The instance read, or a part of it.
+typedef double Row[maxn + 1];  // a row of d
 struct Instance {
   int n, m;
-  const double (*d)[21];
+  const Row *d;
 };
 
 // gains(k)[j] is a row of the blocks' order: the mask 'inblock' of the low
@@ -680,7 +687,7 @@ template <int width, bool leaf>
 INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   typedef typename Vector<width>::type vector;
   const int n = in.n, m = in.m;
-  const double(*d)[21] = in.d;
+  const Row *d = in.d;
   const int vectors = ranks<width>.groups;  // a group each
   assert(k >= 1 && k <= m);
   assert(cal(w) == k && topofwalk(w, n) == top && points[k - 1] == top);
@@ -744,7 +751,7 @@ static int place(int mask, int n) {
 static int placeof(int mask);
 static void checkfill(const Instance &in, double best) {
   const int n = in.n, m = in.m;
-  const double(*d)[21] = in.d;
+  const Row *d = in.d;
   const int checked = 12;
   if (n > checked) return;
   static double plain[1 << checked];
@@ -958,7 +965,7 @@ static double grow(int p, int left, double total, const double *gain) {
 
 // row and bothrows from d, for grow() and threemore().
 static void regroup() {
-  for (int p = 1; p <= n; p++) memcpy(row[p], d[p], sizeof d[p]);
+  for (int p = 1; p <= n; p++) memcpy(row[p], d[p], 21 * sizeof d[p][0]);
   int couple = 0;
   for (int q = 1; q < n; q++) {
     twofrom[q] = couple;
@@ -1129,19 +1136,18 @@ static void gather(int p, int left, double total, const double *gain, int taken)
   }
 }
 
-// The fill over the points of 'set' alone, numbered 1..m in ascending order:
-// returns f[set], the largest total of m points among them. What the fills
-// before left in f is never read: the fill writes every used mask before
-// it reads it (B7).
-static double subfill(int set, const double (&whole)[21][21]) {
+// The fill over the m <= 20 points of 'set' (bit p - 1 for point p) alone,
+// numbered 1..m in ascending order: returns f[set], the largest total of m
+// points among them. What the fills before left in f is never read: the
+// fill writes every used mask before it reads it (B7).
+static double subfill(unsigned long long set) {
   int member[21], count = 0;
   for (int p = 1; p <= n; p++)
-    if (set & a[p]) member[++count] = p;
-  assert(count == m);
-  double part[21][21] = {};
+    if (set >> (p - 1) & 1) member[++count] = p;
+  assert(count == m && m <= 20);
+  static Row part[21];  // zero past m, as the fill needs
   for (int i = 1; i <= m; i++)
-    for (int k = 1; k <= m; k++)
-      if (i != k) part[i][k] = whole[member[i]][member[k]];
+    for (int k = 1; k <= m; k++) part[i][k] = i == k ? 0 : d[member[i]][member[k]];
   return fill(Instance{m, m, part});
 }
 
@@ -1194,19 +1200,781 @@ static Fallback pruned(double &answer) {
   for (int k = 0; k <= m; k++) masks += ways, ways = ways * (n - k) / (k + 1);
   if ((long long)kept << m > masks / 2) return costly;
   say("route: pruned (%d sets near the best while searching, %d filled)", nears, kept);
-  static double whole[21][21];
-  memcpy(whole, d, sizeof d);
   answer = 0;
   // Every set whose f is the answer is kept (see above), so the first of
   // them in mask order is among the kept ones.
   for (int i = 0; i < kept; i++) {
-    double total = subfill(nearsets[i].mask, whole);
+    double total = subfill(unsigned(nearsets[i].mask));
     if (total > answer || (total == answer && nearsets[i].mask < chosen))
       chosen = nearsets[i].mask;
     answer = larger(total, answer);
   }
-  memcpy(d, whole, sizeof d);
   return notfallen;
+}
+
+// ---- Past 20 points ----
+//
+// For 21 <= n <= 64 no table holds every mask, but f[S] depends on the
+// subsets of S alone: the answer is the largest of 0 and f[S] over the sets
+// S of m points, f[S] being the fill over the points of S in ascending
+// order. A branch and bound over the sets of m points finds it, on one of
+// two routes:
+// - exact: the coordinates are whole numbers apart and every sum of entries
+//   is exact (wholeapart()), so f[S] is the exact total T(S) of the pairs
+//   of S, for any m; the largest T, then the first set in mask order with it.
+// - fill, for m <= 20: the sets whose total can be the answer, found within
+//   a proven rounding margin, each filled by subfill(); the largest f.
+// What neither route can answer exactly is refused (cannot()).
+//
+// Points with a NaN coordinate take no part. Every entry d[p][q] of such a
+// point p is NaN: the difference of that coordinate, its square and the sum
+// are NaN. In a set S of two or more points that holds p, every candidate
+// f[S - j] + gain(j, S - j) adds an entry of p: for j = p its gain is a sum
+// of p's entries; for j != p the gain of j over S - j holds d[j][p]. So
+// every candidate is NaN, none beats the 0 that f[S] starts from, and f[S]
+// is 0: such a set never beats a set of the other points ('clean' ones),
+// whose totals are >= 0, and ties with one only where the answer is 0 and
+// the chosen set is 1..m anyway.
+//
+// The bound. Shift the points by any vector to y; for a set S of m points,
+// T(S) = m sum |y_i|^2 - |sum y_i|^2 over i in S, exactly (expand both). For
+// any vector c, |sum y_i - c|^2 >= 0 gives
+//   T(S) <= sum over i in S of W_i + |c|^2,  W_i = m |y_i|^2 - 2 c . y_i,
+// with equality at c = sum y_i. A node of the search has taken the points I
+// and may take r more of the free ones: no completion totals more than the
+// sum of W over I, plus the r largest W of the free points, plus |c|^2. c
+// starts from the parent's, then goes to the sum of the points that the
+// bound picked, then halfway there at each step (bound()).
+
+typedef unsigned long long Set;        // up to 64 points: bit p - 1 for point p
+__extension__ typedef __int128 Exact;  // the exact route's bounds (see exactcloud())
+
+// The search's budget in nodes, over all of a run's searches, and the most
+// sets that the fill route keeps near the best: beyond either, the instance
+// is refused. A count, never a clock, so that an input has the same outcome
+// everywhere. The tests build a second solver with small ones.
+#ifndef A_BUDGET
+#define A_BUDGET 2000000
+#endif
+#ifndef A_NEARCAP
+#define A_NEARCAP 256
+#endif
+const long long budget = A_BUDGET;
+const int nearcap = A_NEARCAP;
+// The fill route's overflow guard on the sum of all clean entries: every
+// bound below stays far from DBL_MAX (m |y|^2, |c|^2 <= 64^2 * 2^900).
+const double guard = 0x1p900;
+
+static Set widechosen;  // 'chosen' when n > 20
+static long long nodes;
+static int cleans, clean[maxn];  // the points without a NaN coordinate, ascending
+
+static Set firstpoints(int k) { return k >= maxn ? ~Set(0) : (Set(1) << k) - 1; }
+
+// Refuses an instance past 20 points: one line on standard error that says
+// why and what the answer would have been, nothing on standard output.
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void cannot(const char *why,
+                                                                      ...) {
+  va_list args;
+  va_start(args, why);
+  fputs("a: cannot answer exactly: ", stderr);
+  vfprintf(stderr, why, args);
+  va_end(args);
+  fprintf(stderr, "; the answer would be the largest total of %d of the %d points\n", m,
+          n);
+  exit(refused);
+}
+
+static void count() {
+  if (++nodes > budget) cannot("the search needs more than %lld nodes", budget);
+}
+
+// The points of a search, each at a position 0..k-1 in the order it is
+// branched on, point pt[i] at position i: coordinates y shifted, q = |y|^2.
+// Near points form groups (grouping()), group[i] >= 0, or -1 for a point of
+// no group; a search first fixes how many points of each group a set takes,
+// quota[g], -1 while not fixed.
+template <class Num>
+struct Cloud {
+  int k, pt[maxn], groups, group[maxn];
+  Num y[maxn][3], q[maxn];
+};
+
+// One bound at c, for the points 'taken' (positions) and r more among the
+// positions from..k-1, quota[g] of them from the free points of each group
+// g whose count is fixed: sets 'result' to sum W over taken + the largest
+// free W that the quotas allow (the quota[g] largest of each such group, and
+// the largest others for the rest of r) + |c|^2, each sum in Num's
+// arithmetic, and 'pick' to the sum of y over the points it counts; cc is
+// |c|^2. Returns false when too few free points are left to meet the
+// quotas. The largest: the first in the order of W, largest first, then by
+// position, so that the pick is the same on every machine.
+template <class Num>
+static bool boundat(const Cloud<Num> &cl, const int *taken, int nt, int from, int r,
+                    const int *quota, const Num (&c)[3], Num (&pick)[3], Num &cc,
+                    Num &result) {
+  static Num w[maxn];
+  static int spare[maxn];
+  int start[maxn + 2] = {}, need[maxn + 1];
+  auto weight = [&](int i) {
+    return Num(m) * cl.q[i] -
+           2 * (c[0] * cl.y[i][0] + c[1] * cl.y[i][1] + c[2] * cl.y[i][2]);
+  };
+  // Bucket b: the free points of group b with a quota, or (b = groups) the others.
+  const int others = cl.groups;
+  auto bucket = [&](int i) {
+    int g = cl.group[i];
+    return g >= 0 && quota[g] >= 0 ? g : others;
+  };
+  need[others] = r;
+  for (int g = 0; g < others; g++)
+    if (quota[g] >= 0) need[g] = quota[g], need[others] -= quota[g];
+  if (need[others] < 0) return false;
+  for (int i = from; i < cl.k; i++) start[bucket(i) + 1]++;
+  for (int b = 0; b <= others; b++) start[b + 1] += start[b];
+  int at[maxn + 1];
+  std::copy(start, start + others + 1, at);
+  for (int i = from; i < cl.k; i++) spare[at[bucket(i)]++] = i, w[i] = weight(i);
+  Num total = 0;
+  pick[0] = pick[1] = pick[2] = 0;
+  auto count = [&](int i, Num wi) {
+    total += wi;
+    for (int e = 0; e < 3; e++) pick[e] += cl.y[i][e];
+  };
+  for (int t = 0; t < nt; t++) count(taken[t], weight(taken[t]));
+  for (int b = 0; b <= others; b++) {
+    if (b < others && quota[b] < 0) continue;
+    int *first = spare + start[b], size = start[b + 1] - start[b];
+    if (size < need[b]) return false;
+    if (need[b] < size)
+      std::nth_element(first, first + need[b], first + size, [&](int i, int j) {
+        return w[i] > w[j] || (w[i] == w[j] && i < j);
+      });
+    for (int t = 0; t < need[b]; t++) count(first[t], w[first[t]]);
+  }
+  cc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+  result = total + cc;
+  return true;
+}
+
+const int tries = 16;  // the most values of c that one node tries
+
+// Whether the bound proves that no completion of 'taken' with r of the
+// positions from..k-1, as the quotas allow, reaches 'limit': none meets the
+// quotas, or upper(bound, |c|^2) < limit at one of the c tried. Leaves in c
+// the one of the smallest bound, for the children.
+template <class Num, class Upper>
+static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int r,
+                  const int *quota, Num (&c)[3], Num limit, Upper upper) {
+  Num cur[3] = {c[0], c[1], c[2]}, least = 0;
+  for (int step = 0; step < tries; step++) {
+    Num pick[3], cc, raw;
+    if (!boundat(cl, taken, nt, from, r, quota, cur, pick, cc, raw)) return true;
+    Num u = upper(raw, cc);
+    if (step == 0 || u < least) {
+      least = u;
+      for (int e = 0; e < 3; e++) c[e] = cur[e];
+    }
+    if (u < limit) return true;
+    if (pick[0] == cur[0] && pick[1] == cur[1] && pick[2] == cur[2]) break;  // fixed
+    for (int e = 0; e < 3; e++) cur[e] = step == 0 ? pick[e] : (cur[e] + pick[e]) / 2;
+  }
+  return false;
+}
+
+// The order to branch on: by weight at the root's c, largest first, points
+// with the same coordinates side by side (then by number). Reorders cl.
+template <class Num>
+static void order(Cloud<Num> &cl, const Num (&c)[3]) {
+  int idx[maxn];
+  Num w[maxn];
+  for (int i = 0; i < cl.k; i++) {
+    idx[i] = i;
+    w[i] = Num(m) * cl.q[i] -
+           2 * (c[0] * cl.y[i][0] + c[1] * cl.y[i][1] + c[2] * cl.y[i][2]);
+  }
+  std::sort(idx, idx + cl.k, [&](int i, int j) {
+    if (w[i] != w[j]) return w[i] > w[j];
+    for (int e = 0; e < 3; e++)
+      if (cl.y[i][e] != cl.y[j][e]) return cl.y[i][e] < cl.y[j][e];
+    return cl.pt[i] < cl.pt[j];
+  });
+  Cloud<Num> old = cl;
+  for (int i = 0; i < cl.k; i++) {
+    cl.pt[i] = old.pt[idx[i]], cl.q[i] = old.q[idx[i]];
+    for (int e = 0; e < 3; e++) cl.y[i][e] = old.y[idx[i]][e];
+  }
+}
+
+// Groups of near points: those linked by steps of at most 1/100 of the
+// diagonal of their bounding box, and with at least one other point, so
+// that copies are always in one group. Only the order of the search
+// depends on it.
+template <class Num>
+static void grouping(Cloud<Num> &cl) {
+  Num low[3], high[3];
+  for (int e = 0; e < 3; e++) {
+    low[e] = high[e] = cl.y[0][e];
+    for (int i = 1; i < cl.k; i++)
+      low[e] = std::min(low[e], cl.y[i][e]), high[e] = std::max(high[e], cl.y[i][e]);
+  }
+  Num diagonal = 0;
+  for (int e = 0; e < 3; e++) diagonal += (high[e] - low[e]) * (high[e] - low[e]);
+  int root[maxn];
+  for (int i = 0; i < cl.k; i++) root[i] = i;
+  auto find = [&](int i) {
+    while (root[i] != i) i = root[i];
+    return i;
+  };
+  for (int i = 0; i < cl.k; i++)
+    for (int j = i + 1; j < cl.k; j++) {
+      Num apart = 0;
+      for (int e = 0; e < 3; e++)
+        apart += (cl.y[i][e] - cl.y[j][e]) * (cl.y[i][e] - cl.y[j][e]);
+      if (10000 * apart <= diagonal) root[find(j)] = find(i);
+    }
+  int number[maxn], size[maxn] = {};
+  for (int i = 0; i < cl.k; i++) size[find(i)]++;
+  cl.groups = 0;
+  for (int i = 0; i < cl.k; i++) number[i] = -1;
+  for (int i = 0; i < cl.k; i++) {
+    int top = find(i);
+    if (size[top] < 2) {
+      cl.group[i] = -1;
+      continue;
+    }
+    if (number[top] < 0) number[top] = cl.groups++;
+    cl.group[i] = number[top];
+  }
+}
+
+// The root's c: from 0, the steps of bound() for the whole cloud, no limit.
+template <class Num, class Upper>
+static void rootc(const Cloud<Num> &cl, Num (&c)[3], Upper upper, Num never) {
+  c[0] = c[1] = c[2] = 0;
+  int unfixed[maxn];
+  std::fill(unfixed, unfixed + maxn, -1);
+  bound(cl, nullptr, 0, 0, m, unfixed, c, never, upper);
+}
+
+// The counts of the groups of a search: quota[g] as in Cloud, size[g] its
+// points, owed the sum of the quotas not yet met.
+// copies[g]: every point of group g has the same coordinates, so that only
+// their count matters to a total. later[i]: the points of i's group at
+// positions after i.
+struct Quotas {
+  int quota[maxn], size[maxn], later[maxn], owed;
+  bool copies[maxn];
+  template <class Num>
+  void start(const Cloud<Num> &cl) {
+    std::fill(quota, quota + maxn, -1);
+    std::fill(size, size + maxn, 0);
+    std::fill(copies, copies + maxn, true);
+    int first[maxn];
+    for (int i = cl.k - 1; i >= 0; i--) {
+      int g = cl.group[i];
+      if (g < 0) continue;
+      later[i] = size[g]++;
+      first[g] = i;
+    }
+    for (int i = 0; i < cl.k; i++) {
+      int g = cl.group[i];
+      for (int e = 0; e < 3 && g >= 0; e++)
+        copies[g] = copies[g] && cl.y[i][e] == cl.y[first[g]][e];
+    }
+    owed = 0;
+  }
+  // Whether the point of group g (or -1) may be taken with r left to take.
+  bool takes(int g, int r) const { return g >= 0 ? quota[g] > 0 : r - 1 >= owed; }
+  void take(int g, int by) {
+    if (g >= 0) quota[g] -= by, owed -= by;
+  }
+};
+
+// A set of m positions to start from: the m largest W at c, then single
+// swaps while one raises 'total' (at most 4 n passes: a count, not a clock).
+// Returns a mask of positions in 'in'.
+template <class Total, class Entry>
+static void swaps(int k, bool (&in)[maxn], Entry entry) {
+  Total gain[maxn];
+  for (int pass = 0; pass < 4 * k; pass++) {
+    for (int i = 0; i < k; i++) {
+      gain[i] = 0;
+      for (int t = 0; t < k; t++)
+        if (in[t] && t != i) gain[i] += entry(i, t);
+    }
+    int out = -1, into = -1;
+    Total gainbest = 0;
+    for (int i = 0; i < k; i++)
+      for (int j = 0; j < k && in[i]; j++)
+        if (!in[j] && gain[j] - entry(i, j) - gain[i] > gainbest)
+          gainbest = gain[j] - entry(i, j) - gain[i], out = i, into = j;
+    if (out < 0) return;
+    in[out] = false, in[into] = true;
+  }
+}
+
+// ---- Past 20 points: the exact route ----
+
+static Cloud<Exact> ecl;             // branching order
+static Cloud<Exact> mcl;             // mask order: the largest point first
+static long long edist[maxn][maxn];  // entries by position in ecl
+static long long mdist[maxn][maxn];  // entries by position in mcl
+static int ecopy[maxn];              // the first position of i's run of copies
+static long long ebest;              // the largest total so far
+static int etaken[maxn], ent;
+
+// Whether the clean points' coordinates are whole numbers apart and every
+// sum of their entries is exact: each coordinate minus the first clean
+// point's is computed without rounding (its error, by the exact two-sum, is
+// 0) and is a whole number Y, and each entry is exactly the integer sum of
+// the squares of the differences of Y, which all together stay below 2^53.
+// Then every partial sum of entries, in any order, is a whole number below
+// 2^53, which a double holds: f[S] is T(S), the same integer as the
+// identity of the bound gives from Y. Sets Y (with |Y| < 2^53).
+static bool wholeapart(long long (&whole)[maxn][3]) {
+  const double top = 0x1p53;
+  for (int i = 0; i < cleans; i++)
+    for (int c = 0; c < 3; c++) {
+      double v = x[clean[i]][c], z = x[clean[0]][c];
+      double diff = v - z, back = diff - v;
+      double error = (v - (diff - back)) + (-z - back);  // (v - z) - diff, exactly
+      if (error != 0 || !(diff > -top && diff < top) || diff != double((long long)diff))
+        return false;
+      whole[i][c] = (long long)diff;
+    }
+  long long total = 0;
+  for (int i = 0; i < cleans; i++)
+    for (int j = i + 1; j < cleans; j++) {
+      long long sum = 0;
+      for (int c = 0; c < 3; c++) {
+        long long delta = whole[i][c] - whole[j][c];
+        if (delta <= -(1LL << 27) || delta >= 1LL << 27) return false;  // entry >= 2^54
+        sum += delta * delta;
+      }
+      total += sum;
+      if (total >= 1LL << 53 || double(sum) != d[clean[i]][clean[j]]) return false;
+    }
+  return true;
+}
+
+// A cloud of the clean points from Y, shifted by its rounded mean so that
+// the bound's c starts near the optimum. |y| < 2^28 per axis (the points are
+// under 2^27 apart), q < 2^57, |c| <= 64 * 2^28 = 2^34: every W and bound is
+// below 2^72 in magnitude, far inside 128 bits, and exact.
+static void exactcloud(const long long (&whole)[maxn][3]) {
+  long long mean[3];
+  for (int c = 0; c < 3; c++) {
+    long long sum = 0;
+    for (int i = 0; i < cleans; i++) sum += whole[i][c];  // < 64 * 2^53
+    mean[c] = sum / cleans;
+  }
+  ecl.k = cleans, ecl.groups = 0;
+  for (int i = 0; i < cleans; i++) {
+    ecl.pt[i] = clean[i];
+    ecl.q[i] = 0;
+    for (int c = 0; c < 3; c++) {
+      ecl.y[i][c] = whole[i][c] - mean[c];
+      ecl.q[i] += ecl.y[i][c] * ecl.y[i][c];
+    }
+  }
+}
+
+static Exact exactupper(Exact bound, Exact) { return bound; }
+
+// The first search: the largest total, in ebest. A node is cut when its
+// bound is at most the best so far, since totals are integers: only a
+// larger one is looked for. Among copies (the same Y) only the sets that
+// take a prefix of their run are looked at: swapping copies keeps every
+// total. gain[j]: the total from position j to the points taken.
+static Quotas equotas;
+
+static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
+                      const long long *gain) {
+  count();
+  if (r == 0) {
+    ebest = std::max(ebest, total);
+    return;
+  }
+  Quotas &qs = equotas;
+  if (ecl.k - pos < r ||
+      bound(ecl, etaken, ent, pos, r, qs.quota, c, Exact(ebest) + 1, exactupper))
+    return;
+  if (g < ecl.groups) {  // how many of group g, the most first
+    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
+      Exact inner[3] = {c[0], c[1], c[2]};
+      qs.quota[g] = t, qs.owed += t;
+      exactdive(pos, g + 1, r, inner, total, gain);
+      qs.owed -= t;
+    }
+    qs.quota[g] = -1;
+    return;
+  }
+  int mine = ecl.group[pos];
+  // Copies: any of them will do, so the first ones while the count lasts.
+  bool forced = mine >= 0 && qs.copies[mine] && qs.quota[mine] > 0;
+  if (qs.takes(mine, r)) {
+    long long next[maxn];
+    for (int j = pos + 1; j < ecl.k; j++) next[j] = gain[j] + edist[pos][j];
+    Exact inner[3] = {c[0], c[1], c[2]};
+    etaken[ent++] = pos;
+    qs.take(mine, 1);
+    exactdive(pos + 1, g, r - 1, inner, total + gain[pos], next);
+    qs.take(mine, -1);
+    ent--;
+  }
+  if (forced) return;
+  int skip = pos + 1;  // past pos, and past the rest of its copies
+  while (skip < ecl.k && ecopy[skip] == ecopy[pos]) skip++;
+  exactdive(skip, g, r, c, total, gain);
+}
+
+static int mtaken[maxn], mnt;
+
+static Quotas mquotas;
+static bool mfound;
+static Set mfirst;  // the first set with the total so far, when mfound
+
+// The second search: the first set of m points in mask order whose total is
+// 'want', the largest, into mfirst. After the counts of the groups, the
+// points from the largest down, the branch without the point first, so that
+// for each choice of counts the sets come in increasing mask order. A node
+// is cut when its bound is below 'want', so that no set with that total is
+// lost, or when the points decided so far (those above pt[pos]) already
+// make every set below it come after mfirst.
+static void firstdive(int pos, int g, int r, Exact (&c)[3], long long total,
+                      const long long *gain, Set taken, long long want) {
+  count();
+  if (r == 0) {
+    if (total == want && (!mfound || taken < mfirst)) mfound = true, mfirst = taken;
+    return;
+  }
+  Quotas &qs = mquotas;
+  if (mcl.k - pos < r || (mfound && taken > (mfirst & ~firstpoints(mcl.pt[pos]))) ||
+      bound(mcl, mtaken, mnt, pos, r, qs.quota, c, Exact(want), exactupper))
+    return;
+  if (g < mcl.groups) {  // how many of group g, the most first
+    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
+      Exact inner[3] = {c[0], c[1], c[2]};
+      qs.quota[g] = t, qs.owed += t;
+      firstdive(pos, g + 1, r, inner, total, gain, taken, want);
+      qs.owed -= t;
+    }
+    qs.quota[g] = -1;
+    return;
+  }
+  // Copies: the last ones in this order, the lowest numbers, give the
+  // smallest mask with the same total.
+  int mine = mcl.group[pos];
+  bool copies = mine >= 0 && qs.copies[mine];
+  Exact inner[3] = {c[0], c[1], c[2]};
+  if (!copies || qs.later[pos] >= qs.quota[mine])
+    firstdive(pos + 1, g, r, inner, total, gain, taken, want);
+  if (!qs.takes(mine, r) || (copies && qs.later[pos] >= qs.quota[mine])) return;
+  long long next[maxn];
+  for (int j = pos + 1; j < mcl.k; j++) next[j] = gain[j] + mdist[pos][j];
+  mtaken[mnt++] = pos;
+  qs.take(mine, 1);
+  firstdive(pos + 1, g, r - 1, c, total + gain[pos], next,
+            taken | Set(1) << (mcl.pt[pos] - 1), want);
+  qs.take(mine, -1);
+  mnt--;
+}
+
+// The largest exact total of m clean points, 2 <= m <= cleans, and the
+// first set with it when showpoints.
+static double exactwide(const long long (&whole)[maxn][3]) {
+  exactcloud(whole);
+  Exact c[3];
+  const Exact none = -(Exact(1) << 120);
+  rootc(ecl, c, exactupper, none);
+  Cloud<Exact> bymask = ecl;
+  order(ecl, c);
+  grouping(ecl);
+  equotas.start(ecl);
+  auto entry = [&](const Cloud<Exact> &cl, int i, int j) {
+    return (long long)d[cl.pt[i]][cl.pt[j]];  // whole and below 2^53
+  };
+  for (int i = 0; i < ecl.k; i++) {
+    ecopy[i] = i;
+    if (i > 0 && ecl.y[i][0] == ecl.y[i - 1][0] && ecl.y[i][1] == ecl.y[i - 1][1] &&
+        ecl.y[i][2] == ecl.y[i - 1][2])
+      ecopy[i] = ecopy[i - 1];
+    for (int j = 0; j < ecl.k; j++) edist[i][j] = i == j ? 0 : entry(ecl, i, j);
+  }
+  // The incumbent: the first m in branching order, improved by swaps.
+  bool in[maxn] = {};
+  for (int i = 0; i < m; i++) in[i] = true;
+  swaps<long long>(ecl.k, in, [&](int i, int j) { return edist[i][j]; });
+  ebest = 0;
+  for (int i = 0; i < ecl.k; i++)
+    for (int j = i + 1; j < ecl.k; j++)
+      if (in[i] && in[j]) ebest += edist[i][j];
+  long long gain[maxn] = {};
+  ent = 0;
+  exactdive(0, 0, m, c, 0, gain);
+  say("route: wide-exact (whole coordinates, every sum exact: the largest total after "
+      "%lld nodes)",
+      nodes);
+  if (ebest == 0) return 0;
+  if (showpoints) {
+    // The mask order: the largest point at position 0.
+    mcl.k = bymask.k, mcl.groups = 0;
+    for (int i = 0; i < mcl.k; i++) {
+      int from = bymask.k - 1 - i;
+      mcl.pt[i] = bymask.pt[from], mcl.q[i] = bymask.q[from];
+      for (int e = 0; e < 3; e++) mcl.y[i][e] = bymask.y[from][e];
+    }
+    for (int i = 0; i < mcl.k; i++)
+      for (int j = 0; j < mcl.k; j++) mdist[i][j] = i == j ? 0 : entry(mcl, i, j);
+    rootc(mcl, c, exactupper, none);
+    grouping(mcl);
+    mquotas.start(mcl);
+    long long none2[maxn] = {};
+    mnt = 0;
+    mfound = false;
+    firstdive(0, 0, m, c, 0, none2, 0, ebest);
+    assert(mfound);
+    widechosen = mfirst;
+    say("route: first set in mask order after %lld nodes in all", nodes);
+  }
+  return double(ebest);
+}
+
+// ---- Past 20 points: the fill route ----
+//
+// For m <= 20 and finite entries that are not all whole: the sets of m
+// clean points whose f can be the answer, each filled over its m points.
+// A(S), the search's total of a set, adds its entries in the order of
+// widetotal(); with T_d(S) the exact sum of S's entries (as rounded from the
+// coordinates) and every entry finite and >= 0, both A(S) and f[S] are
+// trees of additions of those entries in which no entry takes more than 2m
+// roundings (widetotal(): at most m - 2 in a gain and m in the chain of
+// totals; f[S]: m - 1, see pruned()). So both lie within g T_d(S) of
+// T_d(S), g = gamma_{2m}, and the pruned route's argument holds as it is:
+// with B the largest A, every set whose f is the answer has B - A(S) <= B w,
+// w = 9 g, and sets are kept against the best so far with 2 w (keepnear()).
+//
+// The bound is made from coordinates, in doubles, and must be above A(S)
+// for every set S below the node:
+// - y = fl(x - centre) differs from x - centre by at most u |y| in each
+//   coordinate (u = 2^-53; a difference in the subnormal range is exact).
+//   So the exact squared distance of x_i, x_j is at most that of y_i, y_j
+//   plus (4 u + 2 u^2)(|y_i|^2 + |y_j|^2) (|sqrt D_x - sqrt D_y| <= u (|y_i| +
+//   |y_j|), and (a + b)^2 <= 2 (a^2 + b^2)), and T_x(S) <= T_y(S) + 4.01 u m Q,
+//   where Q, the sum of the m largest |y|^2, is at least the sum of q over S.
+// - Each entry is computed from x with 5 roundings of terms >= 0 (the
+//   difference, the square, two additions): T_d(S) <= (1 + gamma_5) T_x(S).
+// - T_y(S) <= the exact bound at c (as exact reals, from the doubles y and
+//   c). Computed in doubles, each W_i is off by at most gamma_8 mu_i, mu_i =
+//   m q_i + 2 sum |c_k y_ik| <= 2 m q_i + |c|^2 / m (Cauchy-Schwarz, then
+//   2 a b <= a^2 / m + m b^2); picking the r largest computed W loses no
+//   more than the errors of the r largest; the sum of at most m + 1 terms
+//   adds gamma_{m+1} of their magnitudes. Over the m points of a bound, all
+//   of it is at most gamma_{m+10} (2 m Q + 2 |c|^2): E = 2 gamma_{m+10}
+//   (2 m Q + 2 |c|^2), the 2 for the roundings of Q, |c|^2 and E itself.
+// - Products in the subnormal range lose up to 2^-1075 each, a few thousand
+//   in all: 2^-1000 covers them.
+// So A(S) <= (1 + g)(1 + gamma_5)(B + E + 4.01 u m Q) + 2^-1000, and the
+// bound computed as (B + E + 8.2 u m Q + 2^-1000)(1 + gamma_{2m+16}) is above
+// it: the factor also covers the few roundings down of that expression,
+// each of its terms >= 0 but B, and B + E >= the exact bound >= 0.
+// A node is cut when that bound is below b (1 - 3 w), b the best A so far:
+// every set below it has B - A(S) > 3 B w - (roundings of the limit, a few
+// u) > 2 B w, so it fails every test of keepnear() and the last one.
+
+static Cloud<double> rcl;
+static double rdist[maxn][maxn];  // entries by position in rcl
+static double topq;               // Q: the sum of the m largest q
+static int rtaken[maxn], rnt;
+struct Wide {
+  Set mask;
+  double total;  // A(S)
+};
+static Wide widenear[nearcap];
+static int widenears;
+static double widebest;   // the largest A so far
+static double widewidth;  // w
+
+static double gammaof(int k) {
+  const double u = DBL_EPSILON / 2;
+  return k * u / (1 - k * u);
+}
+
+// The fill route's bound at c, as argued above.
+static double fillupper(double bound, double cc) {
+  const double u = DBL_EPSILON / 2, tiny = 0x1p-1000;
+  double margin = 2 * gammaof(m + 10) * (2 * m * topq + 2 * cc);
+  return (bound + margin + 8.2 * u * m * topq + tiny) * (1 + gammaof(2 * m + 16));
+}
+
+// A(S) for the positions 'taken' (ascending, the order of the search): the
+// gain of each over those before it, each gain from 0 in that order, added
+// to the total in turn.
+static double widetotal(const int *taken, int count) {
+  double total = 0;
+  for (int t = 1; t < count; t++) {
+    double gain = 0;
+    for (int s = 0; s < t; s++) gain += rdist[taken[t]][taken[s]];
+    total += gain;
+  }
+  return total;
+}
+
+// keepnear() for sets of 64 points: kept against the best so far with
+// twice the width; a full store is thinned to the sets still near, and
+// refused when it stays full.
+static void keepwide(Set mask, double total) {
+  if (!near(total, widebest, 2 * widewidth)) return;
+  if (widenears == nearcap) {
+    int kept = 0;
+    for (int i = 0; i < widenears; i++)
+      if (near(widenear[i].total, widebest, 2 * widewidth))
+        widenear[kept++] = widenear[i];
+    widenears = kept;
+    if (widenears == nearcap)
+      cannot("more than %d sets of points lie near the best", nearcap);
+  }
+  widenear[widenears++] = Wide{mask, total};
+}
+
+static Quotas rquotas;
+
+static void filldive(int pos, int g, int r, double (&c)[3]) {
+  count();
+  if (r == 0) {
+    double total = widetotal(rtaken, rnt);
+    widebest = larger(total, widebest);
+    Set mask = 0;
+    for (int t = 0; t < rnt; t++) mask |= Set(1) << (rcl.pt[rtaken[t]] - 1);
+    keepwide(mask, total);
+    return;
+  }
+  Quotas &qs = rquotas;
+  if (rcl.k - pos < r || bound(rcl, rtaken, rnt, pos, r, qs.quota, c,
+                               widebest * (1 - 3 * widewidth), fillupper))
+    return;
+  if (g < rcl.groups) {  // how many of group g, the most first
+    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
+      double inner[3] = {c[0], c[1], c[2]};
+      qs.quota[g] = t, qs.owed += t;
+      filldive(pos, g + 1, r, inner);
+      qs.owed -= t;
+    }
+    qs.quota[g] = -1;
+    return;
+  }
+  int mine = rcl.group[pos];
+  if (qs.takes(mine, r)) {
+    double inner[3] = {c[0], c[1], c[2]};
+    rtaken[rnt++] = pos;
+    qs.take(mine, 1);
+    filldive(pos + 1, g, r - 1, inner);
+    qs.take(mine, -1);
+    rnt--;
+  }
+  filldive(pos + 1, g, r, c);
+}
+
+// The largest f of m clean points, 2 <= m <= min(20, cleans), every clean
+// entry finite and their sum at most the guard; and the first set with it.
+static double fillwide() {
+  double centre[3];
+  for (int c = 0; c < 3; c++) {
+    double z = x[clean[0]][c], sum = 0;  // around a point: no overflow
+    for (int i = 0; i < cleans; i++) sum += x[clean[i]][c] - z;
+    centre[c] = z + sum / cleans;
+  }
+  rcl.k = cleans, rcl.groups = 0;
+  for (int i = 0; i < cleans; i++) {
+    rcl.pt[i] = clean[i];
+    rcl.q[i] = 0;
+    for (int c = 0; c < 3; c++) {
+      rcl.y[i][c] = x[clean[i]][c] - centre[c];
+      rcl.q[i] += rcl.y[i][c] * rcl.y[i][c];
+    }
+  }
+  double qs[maxn];
+  std::copy(rcl.q, rcl.q + cleans, qs);
+  std::sort(qs, qs + cleans, [](double p, double q) { return p > q; });
+  topq = 0;
+  for (int i = 0; i < m; i++) topq += qs[i];
+  widewidth = 9 * gammaof(2 * m);
+  double c[3];
+  const double none = -DBL_MAX;
+  rootc(rcl, c, fillupper, none);
+  order(rcl, c);
+  grouping(rcl);
+  rquotas.start(rcl);
+  for (int i = 0; i < rcl.k; i++)
+    for (int j = 0; j < rcl.k; j++) rdist[i][j] = i == j ? 0 : d[rcl.pt[i]][rcl.pt[j]];
+  // The incumbent's A, as its leaf will have it.
+  bool in[maxn] = {};
+  for (int i = 0; i < m; i++) in[i] = true;
+  swaps<double>(rcl.k, in, [&](int i, int j) { return rdist[i][j]; });
+  rnt = 0;
+  for (int i = 0; i < rcl.k; i++)
+    if (in[i]) rtaken[rnt++] = i;
+  widebest = widetotal(rtaken, rnt);
+  rnt = 0;
+  widenears = 0;
+  filldive(0, 0, m, c);
+  int kept = 0;
+  for (int i = 0; i < widenears; i++)
+    if (near(widenear[i].total, widebest, widewidth)) widenear[kept++] = widenear[i];
+  say("route: wide-fill (%d sets near the best after %lld nodes, %d filled)", widenears,
+      nodes, kept);
+  double answer = 0;
+  // Every set whose f is the answer is kept, so the first in mask order too.
+  for (int i = 0; i < kept; i++) {
+    double total = subfill(widenear[i].mask);
+    if (total > answer || (total == answer && widenear[i].mask < widechosen))
+      widechosen = widenear[i].mask;
+    answer = larger(total, answer);
+  }
+  return answer;
+}
+
+// The answer for 21 <= n <= 64, with the first set of m points in mask order
+// whose total it is in widechosen; or a refusal.
+static double solvewide() {
+  say("width: %d lanes", lanes_chosen());
+  widechosen = m >= 1 && m <= n ? firstpoints(m) : 0;  // every set ties at 0
+  if (m < 2 || m > n) {
+    say("route: none (m is outside 2..n, so no pair is chosen)");
+    return 0;
+  }
+  cleans = 0;
+  for (int p = 1; p <= n; p++)
+    if (x[p][0] == x[p][0] && x[p][1] == x[p][1] && x[p][2] == x[p][2])
+      clean[cleans++] = p;
+  if (cleans < m) {
+    say("route: none (fewer than m points without a NaN coordinate: every set totals 0)");
+    return 0;
+  }
+  double all = 0;
+  for (int i = 0; i < cleans; i++)
+    for (int j = i + 1; j < cleans; j++) {
+      double v = d[clean[i]][clean[j]];
+      if (!(v - v == 0))
+        cannot("a squared distance is infinite, or NaN from infinite coordinates");
+      all += v;
+    }
+  if (all == 0) {
+    say("route: none (the points without a NaN coordinate all coincide: every set totals "
+        "0)");
+    return 0;
+  }
+  static long long whole[maxn][3];
+  if (wholeapart(whole)) return exactwide(whole);
+  if (m > 20)
+    cannot(
+        "m = %d is above 20 and the sums round (the coordinates are not whole numbers "
+        "apart, or their squared distances reach 2^53 in all), so one set's fill would "
+        "need 2^%d totals",
+        m, m);
+  if (!(all <= guard)) cannot("the squared distances sum past 2^900");
+  return fillwide();
 }
 
 // ---- The answer ----
@@ -1254,8 +2022,9 @@ static void print() {
   bool written = printf("%.9lf\n", ans) >= 0;
   if (showpoints) {
     const char *space = "";
-    for (int p = 1; p <= n && chosen > 0; p++)
-      if (chosen & a[p]) written = written && printf("%s%d", space, p) >= 0, space = " ";
+    for (int p = 1; p <= n; p++)
+      if (n > 20 ? widechosen >> (p - 1) & 1 : chosen > 0 && (chosen & a[p]))
+        written = written && printf("%s%d", space, p) >= 0, space = " ";
     written = written && putchar('\n') != EOF;
   }
   if (!written || fflush(stdout) == EOF || fclose(stdout) == EOF)
@@ -1269,8 +2038,12 @@ int main(int argc, char **argv) {
   readpoints();
   cleardistances();
   build();
-  ans = solve();  // fills f and selects from it, or searches without it
-  if (ans == 0 && m >= 1 && m <= n) chosen = (1 << m) - 1;  // every set ties at 0
+  if (n > 20) {
+    ans = solvewide();
+  } else {
+    ans = solve();  // fills f and selects from it, or searches without it
+    if (ans == 0 && m >= 1 && m <= n) chosen = (1 << m) - 1;  // every set ties at 0
+  }
   print();
   return answered;
 }

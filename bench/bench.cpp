@@ -17,6 +17,10 @@
 //   bench SOLVER REFERENCE READONLY [ROUNDS]
 //   bench --growth SOLVER REFERENCE [PAIRS]
 //   bench --versus SOLVER_A SOLVER_B [PAIRS]
+//   bench --wide SOLVER [RUNS]
+//
+// With --wide, a table of the solver's times past 20 points, by n, kind of
+// instance and m, with the route that each took or the refusal.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -270,9 +274,172 @@ int versus(const char *a, const char *b, int pairs) {
   return differ;
 }
 
+// ---- Past 20 points (bench --wide) ----
+
+// One run of 'solver' on 'input' with --verbose and --points: its time, and
+// how it ended: the route that it names, or "refused" and its reason.
+struct Ended {
+  double seconds;
+  std::string how;
+};
+
+Ended run_wide(const char *solver, const std::string &input) {
+  char errname[] = "/tmp/a-bench-err-XXXXXX";
+  int in = open(input.c_str(), O_RDONLY), out = open("/dev/null", O_WRONLY),
+      err = mkstemp(errname);
+  if (in < 0 || out < 0 || err < 0) {
+    fprintf(stderr, "bench: cannot open %s, /dev/null or a scratch file\n",
+            input.c_str());
+    exit(2);
+  }
+  unlink(errname);
+  posix_spawn_file_actions_t acts;
+  posix_spawn_file_actions_init(&acts);
+  posix_spawn_file_actions_adddup2(&acts, in, 0);
+  posix_spawn_file_actions_adddup2(&acts, out, 1);
+  posix_spawn_file_actions_adddup2(&acts, err, 2);
+  char options[] = "-vp", *argv[] = {const_cast<char *>(solver), options, nullptr};
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid;
+  if (posix_spawn(&pid, solver, &acts, nullptr, argv, environ) != 0) {
+    fprintf(stderr, "bench: cannot start %s\n", solver);
+    exit(1);
+  }
+  int status;
+  waitpid(pid, &status, 0);
+  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  posix_spawn_file_actions_destroy(&acts);
+  std::string said;
+  char buf[4096];
+  lseek(err, 0, SEEK_SET);
+  for (ssize_t k; (k = read(err, buf, sizeof buf)) > 0;) said.append(buf, size_t(k));
+  close(in), close(out), close(err);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
+    fprintf(stderr, "bench: %s failed on %s\n", solver, input.c_str());
+    exit(1);
+  }
+  std::string how;
+  size_t at = said.find("route: wide-");
+  if (WEXITSTATUS(status) == 1) {
+    const char *const reasons[][2] = {{"above 20", "m > 20"},
+                                      {"infinite", "infinite"},
+                                      {"2^900", "overflow guard"},
+                                      {"nodes", "node budget"},
+                                      {"near the best", "near sets"}};
+    std::string line = said.substr(std::min(said.find("cannot answer"), said.size()));
+    how = "refused";
+    for (const auto &r : reasons)
+      if (line.find(r[0]) != std::string::npos) how += std::string(": ") + r[1];
+  } else if (at != std::string::npos) {
+    how = said.substr(at + 12, said.find_first_of(" (", at + 12) - at - 12);
+  } else {
+    how = "none";
+  }
+  return {took.count(), how};
+}
+
+// The kinds of instance past 20 points: coordinates from a fixed seed.
+const char *const wide_kinds[] = {"uniform real",   "integer",      "grid 0..3",
+                                  "cube corners",   "duplicated",   "clustered",
+                                  "clustered real", "mirrored real"};
+
+std::string wide_instance(int kind, int n, int m) {
+  std::mt19937_64 gen(unsigned(1000 * kind + n));
+  auto pick = [&](long long lo, long long hi) {
+    return lo + (long long)(gen() % (unsigned long long)(hi - lo + 1));
+  };
+  char name[] = "/tmp/a-bench-XXXXXX";
+  int fd = mkstemp(name);
+  FILE *f = fd < 0 ? nullptr : fdopen(fd, "w");
+  if (!f) {
+    perror("bench: cannot write a temporary instance");
+    exit(2);
+  }
+  fprintf(f, "%d %d\n", n, m);
+  std::vector<double> c;
+  for (int p = 0; p < n; p++)
+    for (int k = 0; k < 3; k++) {
+      double v = 0;
+      double centre = k == p % 4 - 1 ? 1000 : 0;  // four groups far apart
+      switch (kind) {
+        case 0:
+          v = double(pick(-1000000000, 1000000000)) / 1e6;
+          break;
+        case 1:
+          v = double(pick(-1000, 1000));
+          break;
+        case 2:
+          v = double(pick(0, 3));
+          break;
+        case 3:
+          v = double(pick(0, 1) * 100);
+          break;
+        case 4:
+          v = p < n / 2 ? double(pick(-1000, 1000)) : c[size_t(3 * (p - n / 2) + k)];
+          break;
+        case 5:
+          v = centre + double(pick(-3, 3));
+          break;
+        case 6:
+          v = centre + double(pick(-3000000, 3000000)) / 1e6;
+          break;
+        default:
+          v = p % 2 == 0 ? double(pick(-1000000000, 1000000000)) / 1e6
+              : k == 0   ? -c[size_t(3 * (p - 1))]
+                         : c[size_t(3 * (p - 1) + k)];
+      }
+      c.push_back(v);
+      fprintf(f, "%.6f%c", v, k == 2 ? '\n' : ' ');
+    }
+  bool failed = ferror(f);
+  if (fclose(f) != 0 || failed) {
+    fprintf(stderr, "bench: cannot write %s\n", name);
+    remove(name);
+    exit(2);
+  }
+  return name;
+}
+
+// For n = 24, 32, 48 and 64, each kind and a few m: the median time of
+// 'runs' runs and how the solver ended, as a table in Markdown.
+int wide(const char *solver, int runs) {
+  printf(
+      "%s build, with --points, the median of %d runs for each n, kind and m (ms; the "
+      "route, or a refusal)\n\n",
+      BUILD_TYPE, runs);
+  printf(
+      "| n | kind | m = 3 | m = 10 | m = 20 | m = n / 2 |\n|---|---|---|---|---|---|\n");
+  for (int n : {24, 32, 48, 64})
+    for (int kind = 0; kind < int(sizeof wide_kinds / sizeof *wide_kinds); kind++) {
+      printf("| %d | %s |", n, wide_kinds[kind]);
+      for (int m : {3, 10, 20, n / 2}) {
+        std::string input = wide_instance(kind, n, m);
+        std::vector<double> times;
+        std::string how;
+        for (int r = 0; r < runs; r++) {
+          Ended e = run_wide(solver, input);
+          times.push_back(e.seconds);
+          how = e.how;
+        }
+        remove(input.c_str());
+        printf(" %.1f %s |", 1e3 * median(times), how.c_str());
+        fflush(stdout);
+      }
+      printf("\n");
+    }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc > 1 && std::string(argv[1]) == "--wide") {
+    if (argc < 3 || argc > 4) {
+      fprintf(stderr, "usage: bench --wide SOLVER [RUNS]\n");
+      return 2;
+    }
+    return wide(argv[2], count_arg(argc > 3 ? argv[3] : nullptr, "RUNS", 3));
+  }
   if (argc > 1 && std::string(argv[1]) == "--growth") {
     if (argc < 4 || argc > 5) {
       fprintf(stderr, "usage: bench --growth SOLVER REFERENCE [PAIRS]\n");

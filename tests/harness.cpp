@@ -54,8 +54,9 @@ static std::string stored(const std::string &key) {
 }
 
 // A stored outcome: "KEYSIZE OUTSIZE ERRSIZE\n", then the three strings.
-Outcome reference(const std::string &input, const std::vector<std::string> &args) {
-  std::string key;
+Outcome reference(const std::string &input, const std::vector<std::string> &args,
+                  const std::string &program) {
+  std::string key = program + '\n';
   for (const std::string &a : args) key += a + '\n';
   key += '\n' + input;
   std::string path = stored(key);
@@ -71,7 +72,7 @@ Outcome reference(const std::string &input, const std::vector<std::string> &args
   }
   Streams s{input};
   s.args = args;
-  Outcome o = run(REFERENCE, s);
+  Outcome o = run(program, s);
   if (o.status != 0) return o;
   // Written whole under a name of its own, then renamed: a twin running
   // side by side reads the old file, the new one, or none.
@@ -160,9 +161,11 @@ std::string micros(long long v) {
   return buf;
 }
 
-testing::AssertionResult same(const Instance &in) {
+testing::AssertionResult same(const Instance &in) { return same(in, REFERENCE); }
+
+testing::AssertionResult same(const Instance &in, const std::string &program) {
   std::string input = text(in);
-  Outcome want = reference(input, {"--points"});
+  Outcome want = reference(input, {"--points"}, program);
   if (want.status != 0)
     return testing::AssertionFailure() << "the reference failed on\n" << input;
   std::string answer = want.out.substr(0, want.out.find('\n') + 1);

@@ -39,11 +39,13 @@ Outcome run(const std::string &path, const Streams &s);
 Outcome run(const std::string &path, const std::string &input,
             std::vector<std::string> args);
 
-// The reference's outcome on 'input' with the arguments 'args', as run(), but
-// kept in the build tree after a run that ends with status 0: the reference
-// is the same in every twin and every run of the suite, and at n = 20 it
-// takes about half a second. The build of the reference empties the store.
-Outcome reference(const std::string &input, const std::vector<std::string> &args = {});
+// The outcome of the reference 'program' on 'input' with the arguments
+// 'args', as run(), but kept in the build tree after a run that ends with
+// status 0: the reference is the same in every twin and every run of the
+// suite, and at n = 20 it takes about half a second. The build of either
+// reference empties the store.
+Outcome reference(const std::string &input, const std::vector<std::string> &args = {},
+                  const std::string &program = REFERENCE);
 
 // A temporary file, gone with the object. Only a named one keeps its path,
 // for another process to open; the others are unlinked at once, so that a
@@ -80,6 +82,8 @@ inline void PrintTo(const Instance &in, std::ostream *os) {
 // nothing on standard error, status 0; and with --points, the same set as
 // the reference chooses, the first in mask order whose total is the answer.
 testing::AssertionResult same(const Instance &in);
+// The same against the reference 'program', one with larger tables.
+testing::AssertionResult same(const Instance &in, const std::string &program);
 
 // How the solver found its answer on 'in', as --verbose says: "none",
 // "exact", "pruned", or "fill" with its fall-back, "fill outofrange" say.

@@ -130,17 +130,17 @@ TEST(Hostile, CountsReadAsByScanf) {
   }
 }
 
-// An n outside 0..20 is refused, and named in the message as it was
+// An n outside 0..64 is refused, and named in the message as it was
 // written, less its leading zeros, and cut short after 28 characters,
 // whatever follows it.
 TEST(Hostile, RefusalNamesTheCount) {
   struct Refusal {
     std::string token, shown;
   } refusals[] = {
-      {"21", "21"},
+      {"65", "65"},
       {"-1", "-1"},
-      {"0021", "21"},
-      {"+0021", "+21"},
+      {"0065", "65"},
+      {"+0065", "+65"},
       {"-00021", "-21"},
       {"4294967298", "4294967298"},  // 2 if it were read as an int and cut to 32 bits
       {"1234567890123456789012345678", "1234567890123456789012345678"},
@@ -154,7 +154,7 @@ TEST(Hostile, RefusalNamesTheCount) {
   for (const Refusal &r : refusals) {
     for (const char *rest : {"", " 2\n", " 2\n0 0 0\n1 1 1\n"}) {
       Outcome o = run(SOLVER, r.token + rest);
-      EXPECT_EQ(o.err, "a: n must be between 0 and 20, read " + r.shown + "\n")
+      EXPECT_EQ(o.err, "a: n must be between 0 and 64, read " + r.shown + "\n")
           << r.token;
       EXPECT_EQ(o.out, "") << r.token;
       EXPECT_EQ(o.status, 1) << r.token;
@@ -191,10 +191,11 @@ class Corpus : public testing::TestWithParam<int> {};
 
 // Whatever arrives, a run ends in one of two ways: an answer (one line on
 // standard output, nothing on standard error, status 0) or a refusal
-// (nothing on standard output, the one line that names the range on standard
-// error, status 1), never a sanitizer's report that happens to look like it.
-// An instance whose counts are in range has the reference's answer, and one
-// with n out of range is refused.
+// (nothing on standard output, the one line that names the range, or past
+// 20 points the one that says why it cannot be answered exactly, on
+// standard error, status 1), never a sanitizer's report that happens to look
+// like it. An instance whose counts are in range has the reference's answer,
+// and one with n out of range is refused.
 TEST_P(Corpus, EndsAsTheReference) {
   std::vector<std::filesystem::path> files = corpus(GetParam());
   for (const std::filesystem::path &path : files) {
@@ -207,8 +208,11 @@ TEST_P(Corpus, EndsAsTheReference) {
       return !s.empty() && s.find('\n') == s.size() - 1;
     };
     bool answer = o.status == 0 && oneline(o.out) && o.err.empty();
+    long long n, m;
+    bool wide = counts(input, n, m) && n > 20 && n <= 64;
     bool refusal = o.status == 1 && o.out.empty() && oneline(o.err) &&
-                   o.err.rfind("a: n must be between 0 and 20, read ", 0) == 0;
+                   (o.err.rfind("a: n must be between 0 and 64, read ", 0) == 0 ||
+                    (wide && o.err.rfind("a: cannot answer exactly: ", 0) == 0));
     EXPECT_TRUE(answer || refusal) << path << ": status " << o.status
                                    << "\nstdout: " << o.out << "\nstderr: " << o.err;
     if (inrange(input)) {

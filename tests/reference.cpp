@@ -1,11 +1,17 @@
 // The plain algorithm, kept as the yardstick for the solver: every table,
 // loop and comparison in the order that defines the answer, with no shortcut.
-// Only ever fed instances with 0 <= n <= 20.
+// Only ever fed instances with 0 <= n <= POINTS: 20, or more for the tests
+// past 20 points (a second build with -DPOINTS=24).
 #include <cstdio>
 #include <cstring>
 
-int n, m, a[21];
-double x[21][3], d[21][21], f[1050000], ans;
+#ifndef POINTS
+#define POINTS 20
+#endif
+
+int n, m, a[POINTS + 1];
+double x[POINTS + 1][3], d[POINTS + 1][POINTS + 1],
+    f[(1 << POINTS) > 1050000 ? 1 << POINTS : 1050000], ans;
 
 double sqr(double v) { return v * v; }
 
@@ -20,7 +26,7 @@ int cal(int v) {
 // whose total is the answer, the one at which the selection stops (or, when
 // every total is 0, the first set of m points), its points ascending.
 int main(int argc, char **) {
-  for (int p = 1; p <= 20; p++) a[p] = 1 << (p - 1);
+  for (int p = 1; p <= POINTS; p++) a[p] = 1 << (p - 1);
   scanf("%d%d", &n, &m);
   for (int p = 1; p <= n; p++)
     for (int c = 0; c < 3; c++) scanf("%lf", &x[p][c]);

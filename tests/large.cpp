@@ -1,0 +1,352 @@
+// Past 20 points: the solver against the plain algorithm with tables for 24
+// points, and, for small m at larger n, against a brute force that runs the
+// subset programme over each set of m points; the refusals, each with its
+// reason; and each side of the node budget and of the cap on near sets, on a
+// second solver built with small ones.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "harness.h"
+
+namespace {
+
+enum Kind { uniform, whole, grid, corners, doubled, clustered, mirrored, nans, kinds };
+const char *const names[] = {"uniform", "whole",     "grid",     "corners",
+                             "doubled", "clustered", "mirrored", "nans"};
+
+// A double as its exact text.
+std::string hex(double v) {
+  char buf[40];
+  snprintf(buf, sizeof buf, "%a", v);
+  return buf;
+}
+
+// n points of a kind, every coordinate times 'scale': a power of two keeps
+// every difference, square and sum exact, and a large one shows the last
+// bits of the answer in its nine decimals. Whole kinds with a scale of 1
+// take the exact route, the others the fill.
+Instance points(Rng &r, Kind kind, int n, int m, double scale) {
+  std::vector<double> c;
+  for (int p = 0; p < n; p++) {
+    for (int k = 0; k < 3; k++) {
+      double v = 0;
+      switch (kind) {
+        case uniform:
+          v = double(r(-1000000000, 1000000000)) * 1e-6;
+          break;
+        case whole:
+          v = double(r(-1000, 1000));
+          break;
+        case grid:  // many sets tie
+          v = double(r(0, 3));
+          break;
+        case corners:
+          v = double(r(0, 1) * 7);
+          break;
+        case doubled:  // the second half repeats the first
+          v = p < n / 2 ? double(r(-500, 500)) : c[size_t(3 * (p - n / 2) + k)];
+          break;
+        case clustered:  // four tight groups far apart
+          v = (k == p % 4 - 1 ? 1000 : 0) + double(r(-3, 3));
+          break;
+        case mirrored:  // pairs (x, y, z) and (-x, y, z)
+          v = p % 2 && k == 0 ? -c[size_t(3 * (p - 1))]
+              : p % 2         ? c[size_t(3 * (p - 1) + k)]
+                              : double(r(-100000, 100000)) * 1e-3;
+          break;
+        default:  // a NaN coordinate on about one point in four
+          v = double(r(-1000, 1000)) * 0.37;
+          break;
+      }
+      c.push_back(v);
+    }
+    if (kind == nans && r(0, 3) == 0) c[size_t(3 * p + r(0, 2))] = NAN;
+  }
+  Instance in{n, m, {}};
+  for (double v : c) in.coords.push_back(hex(v * scale));
+  return in;
+}
+
+// The definition, one set at a time: for each set of m points in increasing
+// mask order, the plain subset programme over its points in ascending
+// order; the largest total, strictly, and the first set with it (the first
+// m points when every total is 0). For m <= 6.
+std::string brute(const Instance &in) {
+  int n = in.n, m = in.m;
+  std::vector<std::vector<double>> d(size_t(n), std::vector<double>(size_t(n), 0));
+  for (int p = 0; p < n; p++)
+    for (int q = p + 1; q < n; q++) {
+      for (int k = 0; k < 3; k++) {
+        double t = strtod(in.coords[size_t(3 * p + k)].c_str(), nullptr) -
+                   strtod(in.coords[size_t(3 * q + k)].c_str(), nullptr);
+        d[size_t(p)][size_t(q)] += t * t;
+      }
+      d[size_t(q)][size_t(p)] = d[size_t(p)][size_t(q)];
+    }
+  double best = 0;
+  unsigned long long chosen = (1ULL << m) - 1;
+  for (unsigned long long s = (1ULL << m) - 1; s < (n == 64 ? ~0ULL : 1ULL << n);) {
+    int pt[6], k = 0;
+    for (int p = 0; p < n; p++)
+      if (s >> p & 1) pt[k++] = p;
+    double f[1 << 6] = {};
+    for (int mask = 0; mask < 1 << m; mask++)
+      for (int j = 0; j < m; j++) {
+        if (mask >> j & 1) continue;
+        double gain = 0;
+        for (int q = 0; q < m; q++)
+          if (q != j && (mask >> q & 1)) gain += d[size_t(pt[j])][size_t(pt[q])];
+        double candidate = f[mask] + gain;
+        if (candidate > f[mask | 1 << j]) f[mask | 1 << j] = candidate;
+      }
+    if (f[(1 << m) - 1] > best) best = f[(1 << m) - 1], chosen = s;
+    unsigned long long lowest = s & -s, ripple = s + lowest;
+    if (ripple == 0) break;  // the last set of 64 points
+    s = ripple | (((s ^ ripple) >> 2) / lowest);
+  }
+  char buf[400];
+  snprintf(buf, sizeof buf, "%.9lf\n", best);
+  std::string out = buf, space;
+  for (int p = 0; p < n; p++)
+    if (chosen >> p & 1) out += space + std::to_string(p + 1), space = " ";
+  return out + "\n";
+}
+
+// The solver with --points against the brute force.
+testing::AssertionResult brutesame(const Instance &in) {
+  Outcome o = run(SOLVER, text(in), {"--points"});
+  std::string want = brute(in);
+  if (o.out == want && o.err.empty() && o.status == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "n = " << in.n << ", m = " << in.m << ":\n"
+         << text(in) << "solver: status " << o.status << ", stdout [" << o.out
+         << "], stderr [" << o.err << "]\nbrute force: " << want;
+}
+
+// The number after 'key' in the last line of --verbose that has it, or -1.
+long long said(const std::string &err, const std::string &key) {
+  size_t at = err.rfind(key);
+  return at == std::string::npos ? -1 : atoll(err.c_str() + at + key.size());
+}
+
+}  // namespace
+
+struct Case {
+  Kind kind;
+  int n, m;
+  double scale;
+};
+
+// Each case against the plain algorithm with tables for 24 points.
+void againstreference(Rng &r, const std::vector<Case> &cases) {
+  for (const Case &c : cases) {
+    Instance in = points(r, c.kind, c.n, c.m, c.scale);
+    EXPECT_TRUE(same(in, REFERENCE24)) << names[c.kind];
+  }
+}
+
+// Whole coordinates, every sum exact: any m up to n.
+TEST(Wide, ExactAgainstTheReference) {
+  Rng r(21);
+  againstreference(r, {{whole, 21, 2, 1},
+                       {whole, 22, 21, 1},
+                       {grid, 21, 9, 1},
+                       {grid, 21, 20, 1},
+                       {corners, 21, 7, 1},
+                       {doubled, 22, 12, 1},
+                       {clustered, 21, 6, 1},
+                       {clustered, 21, 19, 1},
+                       {nans, 21, 21, 1}});
+}
+
+// Sums that round: m up to 20, answers scaled past 2^22 so that a wrong
+// set among the near ones shows in the decimals.
+TEST(Wide, FillAgainstTheReference) {
+  Rng r(22);
+  const double tenth = 0.1 * 0x1p20;
+  againstreference(r, {{uniform, 21, 3, 0x1p10},
+                       {uniform, 22, 20, 0x1p10},
+                       {grid, 21, 5, tenth},
+                       {grid, 21, 14, tenth},
+                       {doubled, 21, 4, tenth},
+                       {clustered, 21, 9, tenth},
+                       {mirrored, 22, 11, 0x1p10},
+                       {nans, 21, 8, 0x1p10}});
+}
+
+// n = 24, the most that the plain algorithm's table holds here.
+TEST(Wide, AgainstTheReferenceAt24) {
+  Rng r(24);
+  EXPECT_TRUE(same(points(r, grid, 24, 12, 0.1 * 0x1p20), REFERENCE24));
+}
+
+// Larger n, small m: every kind, whole and real, against the brute force.
+TEST(Wide, AgainstTheBruteForce) {
+  Rng r(64);
+  int refused = 0;
+  for (int kind = 0; kind < kinds; kind++)
+    for (auto [n, m] : {std::pair{64, 2}, {64, 3}, {40, 4}, {28, 5}}) {
+      for (double scale : {1.0, 0.1 * 0x1p24}) {
+        Instance in = points(r, Kind(kind), n, m, scale);
+        if (kind != corners || scale == 1) {
+          EXPECT_TRUE(brutesame(in)) << names[kind];
+          continue;
+        }
+        // Cube corners whose sums round: past m = 2, hundreds of sets tie,
+        // each copy of a corner in another place among the points of its set.
+        Outcome o = run(SOLVER, text(in));
+        if (o.status == 0) {
+          EXPECT_TRUE(brutesame(in));
+        } else {
+          EXPECT_EQ(
+              o.err.substr(0, o.err.find(';')),
+              "a: cannot answer exactly: more than 256 sets of points lie near the best");
+          refused++;
+        }
+      }
+    }
+  EXPECT_EQ(refused, 3);
+}
+
+// Points with a NaN coordinate take no part; with fewer than m others the
+// answer is 0 and the chosen points are 1..m.
+TEST(Wide, NaNPoints) {
+  Rng r(3);
+  std::vector<Instance> all;
+  for (int m : {2, 20, 21}) {
+    all.push_back(points(r, nans, 21, m, 1));
+    all.push_back(points(r, nans, 21, m, 0x1p12));
+  }
+  // One clean point, or m - 1 of them: every total is 0.
+  for (int cleans : {1, 3}) {
+    Instance in = points(r, whole, 21, 4, 1);
+    for (int p = 0; p < 21 - cleans; p++) in.coords[size_t(3 * p + p % 3)] = "nan";
+    all.push_back(in);
+  }
+  for (const Instance &in : all) EXPECT_TRUE(same(in, REFERENCE24));
+  for (auto [n, m] : {std::pair{64, 3}, {48, 4}})
+    for (double scale : {1.0, 0.3}) EXPECT_TRUE(brutesame(points(r, nans, n, m, scale)));
+}
+
+// The exact route takes coordinates that are whole numbers apart, however
+// large; others take the fill. Identical points: every total 0.
+TEST(Wide, WholeNumbersApart) {
+  Rng r(7);
+  struct Case {
+    double offset;
+    const char *route;
+  } cases[] = {{1e15, "wide-exact"},
+               {0.5, "wide-exact"},
+               {-0x1p40, "wide-exact"},
+               {0.1, "wide-fill"},
+               {1e17, "wide-exact"}};
+  for (const Case &c : cases) {
+    Instance in = points(r, whole, 21, 6, 1);
+    for (std::string &v : in.coords) v = hex(strtod(v.c_str(), nullptr) + c.offset);
+    EXPECT_EQ(route(in), c.route) << c.offset;
+    EXPECT_TRUE(same(in, REFERENCE24)) << c.offset;
+  }
+  Instance same21{21, 5, std::vector<std::string>(63, "2.5")};
+  EXPECT_EQ(route(same21), "none");
+  EXPECT_TRUE(same(same21, REFERENCE24));
+}
+
+// What cannot be answered exactly is refused: status 1, nothing on
+// standard output, with or without --points, and one line that says why
+// and what the answer would be.
+TEST(Wide, Refusals) {
+  Rng r(5);
+  Instance real = points(r, uniform, 24, 21, 1);
+  Instance infinite = points(r, whole, 30, 5, 1);
+  infinite.coords[7] = "inf";
+  Instance nanfrominf = points(r, whole, 30, 5, 1);
+  nanfrominf.coords[4] = nanfrominf.coords[13] = "-inf";
+  Instance huge = points(r, uniform, 22, 3, 0x1p450);
+  const std::string inf =
+      "a squared distance is infinite, or NaN from infinite coordinates";
+  struct Case {
+    Instance in;
+    std::string why;
+  } cases[] = {
+      {real,
+       "m = 21 is above 20 and the sums round (the coordinates are not whole numbers "
+       "apart, or their squared distances reach 2^53 in all), so one set's fill would "
+       "need 2^21 totals"},
+      {infinite, inf},
+      {nanfrominf, inf},
+      {huge, "the squared distances sum past 2^900"},
+  };
+  for (const Case &c : cases)
+    for (bool points : {false, true}) {
+      Outcome o =
+          run(SOLVER, text(c.in),
+              points ? std::vector<std::string>{"-p"} : std::vector<std::string>{});
+      EXPECT_EQ(o.status, 1) << c.why;
+      EXPECT_EQ(o.out, "") << c.why;
+      EXPECT_EQ(o.err, "a: cannot answer exactly: " + c.why +
+                           "; the answer would be the largest total of " +
+                           std::to_string(c.in.m) + " of the " + std::to_string(c.in.n) +
+                           " points\n");
+    }
+  // Just inside each: m = 20; the infinite point made a NaN point, which
+  // takes no part; a sum below the guard.
+  real.m = 20;
+  infinite.coords[7] = "nan";
+  huge.coords = points(r, uniform, 22, 3, 0x1p430).coords;
+  for (const Instance &in : {real, infinite, huge})
+    EXPECT_EQ(run(SOLVER, text(in)).status, 0) << text(in);
+  EXPECT_TRUE(brutesame(infinite));
+  EXPECT_TRUE(brutesame(huge));
+}
+
+// The second solver, with a budget of 1000 nodes and room for 4 near sets,
+// answers as the first wherever the first needed no more and refuses
+// elsewhere, on instances on each side.
+TEST(Wide, EachSideOfTheBudgetAndTheCap) {
+  Rng r(9);
+  int within = 0, beyond = 0, roomy = 0, crowded = 0;
+  for (int i = 0; i < 24; i++) {
+    // Ties among whole numbers, clusters, and a grid whose sums round.
+    Kind kind = i % 3 == 0 ? corners : i % 3 == 1 ? clustered : grid;
+    Instance in = points(r, kind, int(r(24, 28)), int(r(3, 8)), kind == grid ? 0.1 : 1);
+    Outcome full = run(SOLVER, text(in), {"-vp"});
+    Outcome small = run(SMALL, text(in), {"-p"});
+    ASSERT_EQ(full.status, 0) << text(in) << full.err;
+    long long nodes = said(full.err, "after ");
+    long long filled = said(full.err, "nodes, ");
+    ASSERT_GT(nodes, 0) << full.err;
+    std::string why = small.err.substr(0, small.err.find(';'));
+    const std::string
+        budget = "a: cannot answer exactly: the search needs more than 1000 nodes",
+        cap = "a: cannot answer exactly: more than 4 sets of points lie near the best";
+    // Past both, the one that the search meets first.
+    if (nodes > 1000 && filled > 4) {
+      EXPECT_TRUE(why == budget || why == cap) << why;
+    } else if (nodes > 1000) {
+      beyond++;
+      EXPECT_EQ(why, budget);
+    } else if (filled > 4) {
+      crowded++;
+      EXPECT_EQ(why, cap);
+    } else {
+      within++;
+      roomy += filled >= 0;
+      EXPECT_EQ(small.out, full.out) << text(in);
+      EXPECT_EQ(small.status, 0);
+    }
+    if (small.status) {
+      EXPECT_EQ(small.out, "");
+    }
+  }
+  EXPECT_GT(within, 0);
+  EXPECT_GT(beyond, 0);
+  EXPECT_GT(roomy, 0);
+  EXPECT_GT(crowded, 0);
+}
