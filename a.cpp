@@ -147,6 +147,9 @@
 // four (5 and 7 take some 5% longer); any value from 2 to 7 gives the same
 // answers.
 const int low = 6;
+// From 2, so that a block holds a whole group of four masks; up to 7, the
+// values that the tests have been run with.
+static_assert(low >= 2 && low <= 7, "low from 2 to 7");
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
@@ -387,13 +390,17 @@ INLINED void raise(T &stored, const T &candidate) {
   stored = candidate > stored ? candidate : stored;
 }
 
-// raise() as a value, for one total or two lanes.
+// raise() as a value, for one total or two lanes, its operands in the same
+// order.
 template <class T>
-static T larger(T candidate, T stored) {
+static T larger(T stored, T candidate) {
   raise(stored, candidate);
   return stored;
 }
 
+// Two lanes at any double of a row: the exact path reads and writes its
+// rows of gains from every point, so a vector may start at an odd one,
+// unlike get() and put() below.
 static lanes load(const double *at) {
   lanes v;
   memcpy(&v, at, sizeof v);
@@ -933,7 +940,7 @@ static lanes threemore(int p, const double *gain, lanes best) {
       const double *both = bothrows[twofrom[q] + u - q - 1];
       lanes bases = {base, base};
       for (int j = u + 1; j <= n; j += twolanes)
-        best = larger(bases + load(gain + j) + load(both + j), best);
+        best = larger(best, bases + load(gain + j) + load(both + j));
     }
   return best;
 }
@@ -952,13 +959,13 @@ static double grow(int p, int left, double total, const double *gain) {
   assert(left >= 3 && p + left - 1 <= n);
   if (left == 3) {
     lanes best = threemore(p, gain, lanes{never, never});
-    return total + larger(best[1], best[0]);
+    return total + larger(best[0], best[1]);
   }
   double best = never;
   for (int q = p; q + left - 1 <= n; q++) {
     double next[padded];
     over(next, gain, q);
-    best = larger(grow(q + 1, left - 1, total + gain[q], next), best);
+    best = larger(best, grow(q + 1, left - 1, total + gain[q], next));
   }
   return best;
 }
@@ -982,7 +989,7 @@ static void growfirst(int p, int left, double total, const double *gain, int tak
                       double &best, int &first) {
   if (left == 3) {
     lanes top = threemore(p, gain, lanes{never, never});
-    double leaf = total + larger(top[1], top[0]);
+    double leaf = total + larger(top[0], top[1]);
     if (leaf < best) return;
     if (leaf > best) best = leaf, first = INT_MAX;
     for (int q = p; q + 2 <= n; q++)
@@ -1011,19 +1018,19 @@ static double search() {
     for (int q = 2; q <= n; q++)
       for (int p = 1; p < q; p++) {
         if (d[p][q] > best) chosen = a[p] + a[q];
-        best = larger(d[p][q], best);
+        best = larger(best, d[p][q]);
       }
     return best;
   }
   regroup();
   double gain[padded] = {};
   gain[n + 1] = never;
-  if (!showpoints) return larger(grow(1, m, 0, gain), best);
+  if (!showpoints) return larger(best, grow(1, m, 0, gain));
   double top = never;
   int first = -1;
   growfirst(1, m, 0, gain, 0, top, first);
   if (top > best) chosen = first;
-  return larger(top, best);
+  return larger(best, top);
 }
 
 // ---- The pruned route ----
@@ -1124,8 +1131,8 @@ static void gather(int p, int left, double total, const double *gain, int taken)
   if (crowded) return;
   if (left == 3) {
     lanes best = threemore(p, gain, lanes{never, never});
-    double top = total + larger(best[1], best[0]);
-    bestnear = larger(top, bestnear);
+    double top = total + larger(best[0], best[1]);
+    bestnear = larger(bestnear, top);
     if (near(top, bestnear, 2 * keepwidth)) triples(p, total, gain, taken);
     return;
   }
@@ -1207,7 +1214,7 @@ static Fallback pruned(double &answer) {
     double total = subfill(unsigned(nearsets[i].mask));
     if (total > answer || (total == answer && nearsets[i].mask < chosen))
       chosen = nearsets[i].mask;
-    answer = larger(total, answer);
+    answer = larger(answer, total);
   }
   return notfallen;
 }
@@ -1844,7 +1851,7 @@ static void filldive(int pos, int g, int r, double (&c)[3]) {
   count();
   if (r == 0) {
     double total = widetotal(rtaken, rnt);
-    widebest = larger(total, widebest);
+    widebest = larger(widebest, total);
     Set mask = 0;
     for (int t = 0; t < rnt; t++) mask |= Set(1) << (rcl.pt[rtaken[t]] - 1);
     keepwide(mask, total);
@@ -1930,7 +1937,7 @@ static double fillwide() {
     double total = subfill(widenear[i].mask);
     if (total > answer || (total == answer && widenear[i].mask < widechosen))
       widechosen = widenear[i].mask;
-    answer = larger(total, answer);
+    answer = larger(answer, total);
   }
   return answer;
 }
