@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -349,4 +350,89 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
   EXPECT_GT(beyond, 0);
   EXPECT_GT(roomy, 0);
   EXPECT_GT(crowded, 0);
+}
+
+// Small whole coordinates times a power of two, found by a search that ran
+// random ones on the solver and on copies of it with a margin dropped or a
+// limit moved, and kept those where the copy answered otherwise:
+// - times 2^-540 or 2^-530, squares in the subnormal range, where each
+//   product in the bound loses up to 2^-1075 against totals below 2^-1040:
+//   without the bound's absolute margin for those losses, its cut drops the
+//   set that holds the answer (here every set), which --points shows where
+//   the nine decimals cannot;
+// - whole, where the incumbent of the first search totals one less than
+//   the answer: the cut at the best + 1, not + 2, is what keeps the sets
+//   that beat it by exactly 1.
+TEST(Wide, MarginsThatTheSearchNeeds) {
+  struct Case {
+    int m;
+    double scale;
+    const char *coords;
+    const char *route;
+  } cases[] = {
+      {2, 0x1p-540,
+       "-4 -1 -2 1 -3 2 -5 2 -3 -6 -3 -1 -2 -3 6 -6 5 -2 7 -3 -7 2 2 -4 7 -6 7 -4 -6 1 0 "
+       "-1 6 4 -6 5 -6 -1 -7 -6 2 4 -1 5 6 -1 0 3 -3 2 7 1 6 -5 5 3 -1 -4 5 1 2 4 -6",
+       "wide-fill"},
+      {5, 0x1p-530,
+       "7 6 -3 3 0 -7 6 5 -3 -7 -3 2 -1 -6 2 6 -6 2 3 4 6 -4 1 5 2 -2 6 7 -5 1 -2 1 0 1 "
+       "-6 7 6 3 3 -6 2 2 -2 -1 -2 -4 3 -5 2 0 -6 -6 -1 2 -6 1 3 -5 4 7 -7 1 -5",
+       "wide-fill"},
+      {4, 1,
+       "-1 1 0 0 1 0 1 -1 -1 1 -1 -1 0 0 0 1 0 -1 -1 -1 -1 0 1 1 -1 1 -1 0 0 -1 -1 0 -1 "
+       "-1 1 1 1 -1 0 -1 1 0 0 1 0 0 1 -1 0 0 1 1 -1 -1 1 0 -1 0 1 -1 1 0 1",
+       "wide-exact"},
+      {6, 1,
+       "3 3 2 -1 -1 -2 3 3 -1 1 -2 -1 3 -2 2 1 -1 1 0 3 1 0 -3 2 -1 1 -3 3 3 2 -2 -2 0 3 "
+       "0 0 3 -1 -2 -3 3 -1 -3 -1 0 -1 1 1 -3 1 2 -3 0 2 3 -3 3 2 0 -1 1 0 0",
+       "wide-exact"},
+  };
+  for (const Case &c : cases) {
+    Instance in{0, c.m, {}};
+    for (const char *at = c.coords; *at;) {
+      char *end;
+      in.coords.push_back(hex(double(strtol(at, &end, 10)) * c.scale));
+      at = end + strspn(end, " ");
+    }
+    in.n = int(in.coords.size() / 3);
+    EXPECT_EQ(route(in), c.route) << text(in);
+    EXPECT_TRUE(same(in, REFERENCE24));
+  }
+}
+
+// How near the cap counts: pairs of opposite points at 1 - j u from the
+// centre in five directions (u = 2^-53: a pair totals 4 (1 - 2 j u), to a
+// unit or so), and points near the centre, whose pairs total far less.
+// While searching, the sets within 18 gamma_4, about 72 u, of the best
+// count as near: with j = 23 and 27, five sets, past the small solver's
+// room for 4; with j = 40 and 45, three. A width a third as wide counts
+// three in both. Times 2^20, so that a wrong pair shows in the decimals.
+TEST(Wide, TheWidthThatTheCapCounts) {
+  const double dirs[][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, -1, 0}};
+  for (auto [far, refused] : {std::pair{std::vector<int>{23, 27}, true},
+                              std::pair{std::vector<int>{40, 45}, false}}) {
+    std::vector<int> js = {0, 4, 9, far[0], far[1]};
+    Instance in{21, 2, {}};
+    for (size_t k = 0; k < js.size(); k++) {
+      const double *e = dirs[k],
+                   norm = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
+      for (double side : {1.0, -1.0})
+        for (int i = 0; i < 3; i++)
+          in.coords.push_back(hex(side * (e[i] / norm * (1 - js[k] * 0x1p-53)) * 0x1p20));
+    }
+    for (int p = 1; in.coords.size() < 63; p++)
+      for (double v : {0.01 * p, 0.02 * (p % 3), -0.015 * (p % 5)})
+        in.coords.push_back(hex(v * 0x1p20));
+    EXPECT_EQ(route(in), "wide-fill");
+    EXPECT_TRUE(same(in, REFERENCE24)) << far[0];
+    Outcome small = run(SMALL, text(in), {"-p"});
+    if (refused) {
+      EXPECT_EQ(small.status, 1);
+      EXPECT_EQ(small.err.substr(0, small.err.find(';')),
+                "a: cannot answer exactly: more than 4 sets of points lie near the best");
+    } else {
+      EXPECT_EQ(small.status, 0) << small.err;
+      EXPECT_EQ(small.out, run(SOLVER, text(in), {"-p"}).out);
+    }
+  }
 }
