@@ -360,9 +360,10 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
 //   without the bound's absolute margin for those losses, its cut drops the
 //   set that holds the answer (here every set), which --points shows where
 //   the nine decimals cannot;
-// - whole, where the incumbent of the first search totals one less than
-//   the answer: the cut at the best + 1, not + 2, is what keeps the sets
-//   that beat it by exactly 1.
+// - whole, where the first search holds a total one less than the answer
+//   (the incumbent's, or one that it found) before it reaches the answer's
+//   set: its cut at the best + 1, not + 2, keeps the sets that beat the
+//   best by exactly 1.
 TEST(Wide, MarginsThatTheSearchNeeds) {
   struct Case {
     int m;
