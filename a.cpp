@@ -917,9 +917,12 @@ static bool exact() {
 }
 
 // Every sum is exact, so the best total of m points is the same whichever
-// order its entries of d are added in, and sums may be regrouped. Rows of d
-// are padded to whole lanes: a row's last lane starts at n <= 20 and ends at
-// n + 1 <= 21. Gains hold -inf past n, which never wins.
+// order its entries of d are added in, and sums may be regrouped, and the
+// points taken in any order. The search takes them in order of spread
+// (regroup()): position i holds the point at[i], whose bit is bit[i]; row
+// and bothrows are d in that order, padded to whole lanes: a row's last lane
+// starts at n <= 20 and ends at n + 1 <= 21. Gains hold -inf past n, which
+// never wins.
 const int padded = 22;  // points 0..21
 static_assert(padded >= 20 + twolanes, "a row must hold the lane that starts at n");
 const double never = -std::numeric_limits<double>::infinity();
@@ -928,6 +931,14 @@ static double row[21][padded];
 // q < u < j: the two rows of q and u added, one row for each such couple.
 static double bothrows[20 * 19 / 2][padded];
 static int twofrom[21];
+static int at[21], bit[21];
+// pairtop[p][k]: the sum of the k (k - 1) / 2 largest entries of row among
+// the positions p..n, k <= m (regroup()): no k of those positions hold more
+// among themselves.
+static double pairtop[22][21];
+// rowtop[q][k]: the sum of the k largest entries of row q among the
+// positions q + 1..n, k <= n - q (regroup()).
+static double rowtop[21][21];
 
 // The best total of three more points among p..n, given each one's gain
 // over the points taken, every triple side by side. The total of q < u < j,
@@ -952,32 +963,134 @@ static void over(double *next, const double *gain, int q) {
   next[n + 1] = never;
 }
 
-// The best total of 'left' more points among p..n (left >= 3), given the
-// total of the points taken and each point's gain over them. The last three
-// levels run without calls.
-static double grow(int p, int left, double total, const double *gain) {
-  assert(left >= 3 && p + left - 1 <= n);
-  if (left == 3) {
-    lanes best = threemore(p, gain, lanes{never, never});
-    return total + larger(best[0], best[1]);
-  }
-  double best = never;
-  for (int q = p; q + left - 1 <= n; q++) {
-    double next[padded];
-    over(next, gain, q);
-    best = larger(best, grow(q + 1, left - 1, total + gain[q], next));
-  }
-  return best;
+// The sum of the 'count' largest of v[from..n], count <= n - from + 1.
+static double largest(const double *v, int from, int count) {
+  double top[20];
+  int size = n - from + 1;
+  std::copy(v + from, v + n + 1, top);
+  std::nth_element(top, top + count, top + size,
+                   [](double x, double y) { return x > y; });
+  double sum = 0;
+  for (int i = 0; i < count; i++) sum += top[i];
+  return sum;
 }
 
-// row and bothrows from d, for grow() and threemore().
+// The bound on a node of the search: no 'left' more points among p..n add
+// to 'total' more than their 'left' largest gains and the largest entries
+// that 'left' points can hold among themselves, for a set's total is the
+// taken points' total, plus the gain of each point taken after them, plus
+// the entries among those. Each is a sum of distinct entries of d.
+static double upper(int p, int left, double total, const double *gain) {
+  return total + largest(gain, p, left) + pairtop[p][left];
+}
+
+// after[q], for p < q <= n - count + 1: the sum of the 'count' largest of
+// gain[q..n], for the children of a node, all in one pass.
+static void largestafter(const double *gain, int p, int count, double *after) {
+  double top[20];  // the 'size' largest so far, largest first
+  int size = 0;
+  for (int q = n; q > p; q--) {
+    double v = gain[q];
+    if (size < count || v > top[count - 1]) {
+      int i = size < count ? size++ : count - 1;
+      for (; i > 0 && top[i - 1] < v; i--) top[i] = top[i - 1];
+      top[i] = v;
+    }
+    if (size < count) continue;
+    double sum = 0;
+    for (int i = 0; i < count; i++) sum += top[i];
+    after[q] = sum;
+  }
+}
+
+// A looser upper() of the child of a node that takes q and r more points
+// after it, before its gains are made: its gains are the node's plus row q,
+// so their r largest sum to at most after[q + 1] plus the r largest of row
+// q among them; again distinct entries of d.
+static double childbound(int q, int r, double total, const double *gain,
+                         const double *after) {
+  return total + gain[q] + after[q + 1] + rowtop[q][r] + pairtop[q + 1][r];
+}
+
+// Raises 'best' to the best total of 'left' more points among p..n
+// (left >= 3), given the total of the points taken and each point's gain
+// over them, where that is larger. The last three levels run without calls.
+// A child whose upper() is below best cannot raise it: every sum here is
+// exact, so the bound is too, and it needs no margin.
+static void grow(int p, int left, double total, const double *gain, double &best) {
+  assert(left >= 3 && p + left - 1 <= n);
+  if (left == 3) {
+    lanes top = threemore(p, gain, lanes{never, never});
+    best = larger(best, total + larger(top[0], top[1]));
+    return;
+  }
+  double after[22];
+  largestafter(gain, p, left - 1, after);
+  for (int q = p; q + left - 1 <= n; q++) {
+    if (childbound(q, left - 1, total, gain, after) < best) continue;
+    double next[padded];
+    over(next, gain, q);
+    if (upper(q + 1, left - 1, total + gain[q], next) < best) continue;
+    grow(q + 1, left - 1, total + gain[q], next, best);
+  }
+}
+
+// at, bit, row, bothrows and pairtop from d, for the search. The points go
+// by the sum of their row of d, largest first (then by number): the points
+// far from the rest come first, so the best sets are met early and the
+// bounds cut more. The order changes no total, only which nodes are cut.
 static void regroup() {
-  for (int p = 1; p <= n; p++) memcpy(row[p], d[p], 21 * sizeof d[p][0]);
+  double spread[21] = {};
+  for (int p = 1; p <= n; p++) {
+    at[p] = p;
+    for (int q = 1; q <= n; q++) spread[p] += d[p][q];
+  }
+  std::sort(at + 1, at + n + 1, [&](int p, int q) {
+    return spread[p] > spread[q] || (spread[p] == spread[q] && p < q);
+  });
+  for (int i = 1; i <= n; i++) {
+    bit[i] = a[at[i]];
+    for (int j = 0; j < padded; j++) row[i][j] = j >= 1 && j <= n ? d[at[i]][at[j]] : 0;
+  }
   int couple = 0;
   for (int q = 1; q < n; q++) {
     twofrom[q] = couple;
     for (int u = q + 1; u <= n; u++, couple++)
-      for (int j = u + 1; j <= n; j++) bothrows[couple][j] = d[q][j] + d[u][j];
+      for (int j = u + 1; j <= n; j++) bothrows[couple][j] = row[q][j] + row[u][j];
+  }
+  // With m > n - 2 there are too few sets to cut: no bound is below a total.
+  if (m > n - 2) {
+    for (auto &sums : pairtop) std::fill(sums, sums + 21, -never);
+    return;
+  }
+  for (int q = 1; q < n; q++) {
+    double entries[20];
+    std::copy(row[q] + q + 1, row[q] + n + 1, entries);
+    std::sort(entries, entries + n - q, [](double x, double y) { return x > y; });
+    rowtop[q][0] = 0;
+    for (int k = 1; k <= n - q; k++) rowtop[q][k] = rowtop[q][k - 1] + entries[k - 1];
+  }
+  // The entries by size, largest first; for each p, the sums of those among
+  // p..n, which pass k (k - 1) / 2 of them at each k.
+  struct Entry {
+    double v;
+    int p;  // the smaller position
+  };
+  static Entry entries[20 * 19 / 2];
+  int count = 0;
+  for (int p = 1; p <= n; p++)
+    for (int q = p + 1; q <= n; q++) entries[count++] = Entry{row[p][q], p};
+  std::sort(entries, entries + count,
+            [](const Entry &x, const Entry &y) { return x.v > y.v; });
+  for (int p = 1; p <= n; p++) {
+    double sum = 0;
+    int k = 1, taken = 0;
+    pairtop[p][0] = pairtop[p][1] = 0;
+    for (int e = 0; e < count && k < m; e++) {
+      if (entries[e].p < p) continue;
+      sum += entries[e].v;
+      if (++taken == k * (k + 1) / 2) pairtop[p][++k] = sum;
+    }
   }
 }
 
@@ -998,14 +1111,19 @@ static void growfirst(int p, int left, double total, const double *gain, int tak
         const double *both = bothrows[twofrom[q] + u - q - 1];
         for (int j = u + 1; j <= n; j++)
           if (total + (base + gain[j] + both[j]) == best)
-            first = std::min(first, taken + a[q] + a[u] + a[j]);
+            first = std::min(first, taken + bit[q] + bit[u] + bit[j]);
       }
     return;
   }
+  double after[22];
+  largestafter(gain, p, left - 1, after);
+  // Cut only below best, never at it: a tied set may come first in mask order.
   for (int q = p; q + left - 1 <= n; q++) {
+    if (childbound(q, left - 1, total, gain, after) < best) continue;
     double next[padded];
     over(next, gain, q);
-    growfirst(q + 1, left - 1, total + gain[q], next, taken + a[q], best, first);
+    if (upper(q + 1, left - 1, total + gain[q], next) < best) continue;
+    growfirst(q + 1, left - 1, total + gain[q], next, taken + bit[q], best, first);
   }
 }
 
@@ -1025,7 +1143,10 @@ static double search() {
   regroup();
   double gain[padded] = {};
   gain[n + 1] = never;
-  if (!showpoints) return larger(best, grow(1, m, 0, gain));
+  if (!showpoints) {
+    grow(1, m, 0, gain, best);
+    return best;
+  }
   double top = never;
   int first = -1;
   growfirst(1, m, 0, gain, 0, top, first);
@@ -1121,12 +1242,36 @@ static void triples(int p, double total, const double *gain, int taken) {
       double base = gain[q] + gain[u] + row[q][u];
       const double *both = bothrows[twofrom[q] + u - q - 1];
       for (int j = u + 1; j <= n; j++)
-        keepnear(taken + a[q] + a[u] + a[j], total + (base + gain[j] + both[j]));
+        keepnear(taken + bit[q] + bit[u] + bit[j], total + (base + gain[j] + both[j]));
     }
 }
 
+// Whether no set of a node whose upper() or childbound() is 'bound' can be
+// kept: keepnear() would refuse each, now and against every larger best,
+// and none raises bestnear, so a cut leaves nears, bestnear and crowded as
+// they were. Let b = bestnear and S a set of the node, T(S) the exact sum
+// of its entries: A(S) <= T(S) (1 + g), g = gamma_{m+1} <= 22 u (see
+// above). T(S) is the total of the points taken, the gains of the points of
+// S taken after them, and the entries among those; 'bound' adds sums >= 0
+// that stand for at least each (the largest computed gains for theirs,
+// pairtop for the entries), so it is at least T(S) where computed exactly.
+// Computed, each entry in it goes through at most 200 roundings (the 189 of
+// pairtop's 190 entries, then the adds of the bound), so bound >= T(S) (1 -
+// gamma_200), and A(S) <= bound (1 + 22 u) (1 + 202 u) <= bound (1 +
+// 2^-44). The test: fl(bound (1 + 2^-43)) >= that, as the product rounds by
+// at most u = 2^-53, and fl(b (1 - 5 w)) <= b (1 - 5 w (1 - u)) (1 + 3 u)
+// <= b (1 - 4 w), as w >= 9 * 4 u. So a cut set has A(S) <= b' (1 - 4 w)
+// for every best b' >= b: b' - A(S) >= 4 w b', which rounds to more than
+// fl(2 w b') <= 2 w b' (1 + u), and near() says no; and A(S) < b. With b >=
+// 2^-900 the right side is a normal double, and so is the left wherever it
+// is below it; under that, nothing is cut.
+static bool beyond(double bound) {
+  return bestnear >= 0x1p-900 && bound * (1 + 0x1p-43) < bestnear * (1 - 5 * keepwidth);
+}
+
 // grow(), keeping the sets of m points near the best: a leaf's sets are
-// gone through one by one only when its best is near the best so far.
+// gone through one by one only when its best is near the best so far, and a
+// node only when beyond() does not cut it.
 static void gather(int p, int left, double total, const double *gain, int taken) {
   if (crowded) return;
   if (left == 3) {
@@ -1136,10 +1281,14 @@ static void gather(int p, int left, double total, const double *gain, int taken)
     if (near(top, bestnear, 2 * keepwidth)) triples(p, total, gain, taken);
     return;
   }
+  double after[22];
+  largestafter(gain, p, left - 1, after);
   for (int q = p; q + left - 1 <= n; q++) {
+    if (beyond(childbound(q, left - 1, total, gain, after))) continue;
     double next[padded];
     over(next, gain, q);
-    gather(q + 1, left - 1, total + gain[q], next, taken + a[q]);
+    if (beyond(upper(q + 1, left - 1, total + gain[q], next))) continue;
+    gather(q + 1, left - 1, total + gain[q], next, taken + bit[q]);
   }
 }
 
