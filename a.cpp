@@ -1040,10 +1040,13 @@ static void grow(int p, int left, double total, const double *gain, double &best
 // far from the rest come first, so the best sets are met early and the
 // bounds cut more. The order changes no total, only which nodes are cut.
 static void regroup() {
+  // Only a node with more than three points left has children to cut, and
+  // with m > n - 2 there are at most n sets: then neither order nor bounds.
+  const bool cuts = m >= 4 && m <= n - 2;
   double spread[21] = {};
   for (int p = 1; p <= n; p++) {
     at[p] = p;
-    for (int q = 1; q <= n; q++) spread[p] += d[p][q];
+    for (int q = 1; cuts && q <= n; q++) spread[p] += d[p][q];
   }
   std::sort(at + 1, at + n + 1, [&](int p, int q) {
     return spread[p] > spread[q] || (spread[p] == spread[q] && p < q);
@@ -1058,39 +1061,40 @@ static void regroup() {
     for (int u = q + 1; u <= n; u++, couple++)
       for (int j = u + 1; j <= n; j++) bothrows[couple][j] = row[q][j] + row[u][j];
   }
-  // With m > n - 2 there are too few sets to cut: no bound is below a total.
-  if (m > n - 2) {
+  if (!cuts) {  // no bound is below a total
     for (auto &sums : pairtop) std::fill(sums, sums + 21, -never);
     return;
   }
+  // Each row's entries after its position, largest first, and their sums;
+  // then, from p = n down, the entries among p..n, largest first, as row
+  // p's merged into those among p + 1..n: no bound needs more than the
+  // (m - 1) (m - 2) / 2 largest. Each sum adds in that order.
+  double sorted[21][20];
   for (int q = 1; q < n; q++) {
-    double entries[20];
-    std::copy(row[q] + q + 1, row[q] + n + 1, entries);
-    std::sort(entries, entries + n - q, [](double x, double y) { return x > y; });
+    double *own = sorted[q];
+    std::copy(row[q] + q + 1, row[q] + n + 1, own);
+    std::sort(own, own + n - q, [](double x, double y) { return x > y; });
     rowtop[q][0] = 0;
-    for (int k = 1; k <= n - q; k++) rowtop[q][k] = rowtop[q][k - 1] + entries[k - 1];
+    for (int k = 1; k <= n - q; k++) rowtop[q][k] = rowtop[q][k - 1] + own[k - 1];
   }
-  // The entries by size, largest first; for each p, the sums of those among
-  // p..n, which pass k (k - 1) / 2 of them at each k.
-  struct Entry {
-    double v;
-    int p;  // the smaller position
-  };
-  static Entry entries[20 * 19 / 2];
-  int count = 0;
-  for (int p = 1; p <= n; p++)
-    for (int q = p + 1; q <= n; q++) entries[count++] = Entry{row[p][q], p};
-  std::sort(entries, entries + count,
-            [](const Entry &x, const Entry &y) { return x.v > y.v; });
-  for (int p = 1; p <= n; p++) {
+  const int cap = (m - 1) * (m - 2) / 2;
+  double lists[2][20 * 19 / 2];
+  double *was = lists[0], *now = lists[1];
+  int had = 0;
+  for (int p = n; p >= 1; p--) {
+    const double *own = sorted[p];
+    int mine = n - p, i = 0, j = 0, size = 0, k = 1;
     double sum = 0;
-    int k = 1, taken = 0;
     pairtop[p][0] = pairtop[p][1] = 0;
-    for (int e = 0; e < count && k < m; e++) {
-      if (entries[e].p < p) continue;
-      sum += entries[e].v;
-      if (++taken == k * (k + 1) / 2) pairtop[p][++k] = sum;
+    while (size < cap && (i < mine || j < had)) {
+      bool fromown = j == had || (i < mine && own[i] >= was[j]);
+      double v = fromown ? own[i++] : was[j++];
+      now[size++] = v;
+      sum += v;
+      if (size == k * (k + 1) / 2) pairtop[p][++k] = sum;
     }
+    std::swap(was, now);
+    had = size;
   }
 }
 
