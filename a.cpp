@@ -22,7 +22,8 @@
 // - When no sum of squared distances can round (whole-number entries of d
 //   below 2^53 in all, as integer coordinates give), every order gives the
 //   same exact totals: then f is not filled, and the sets of m points are
-//   searched directly (search()).
+//   searched directly (search()), skipping the subtrees whose bound on the
+//   totals is below the best so far (childbound()).
 // - Otherwise, for 3 <= m <= n - 2, the same search, whose regrouped sums
 //   now round, picks the few sets of m points that can hold the answer,
 //   within a bound on that rounding, and the fill runs over the points of
@@ -963,27 +964,6 @@ static void over(double *next, const double *gain, int q) {
   next[n + 1] = never;
 }
 
-// The sum of the 'count' largest of v[from..n], count <= n - from + 1.
-static double largest(const double *v, int from, int count) {
-  double top[20];
-  int size = n - from + 1;
-  std::copy(v + from, v + n + 1, top);
-  std::nth_element(top, top + count, top + size,
-                   [](double x, double y) { return x > y; });
-  double sum = 0;
-  for (int i = 0; i < count; i++) sum += top[i];
-  return sum;
-}
-
-// The bound on a node of the search: no 'left' more points among p..n add
-// to 'total' more than their 'left' largest gains and the largest entries
-// that 'left' points can hold among themselves, for a set's total is the
-// taken points' total, plus the gain of each point taken after them, plus
-// the entries among those. Each is a sum of distinct entries of d.
-static double upper(int p, int left, double total, const double *gain) {
-  return total + largest(gain, p, left) + pairtop[p][left];
-}
-
 // after[q], for p < q <= n - count + 1: the sum of the 'count' largest of
 // gain[q..n], for the children of a node, all in one pass.
 static void largestafter(const double *gain, int p, int count, double *after) {
@@ -1003,10 +983,13 @@ static void largestafter(const double *gain, int p, int count, double *after) {
   }
 }
 
-// A looser upper() of the child of a node that takes q and r more points
-// after it, before its gains are made: its gains are the node's plus row q,
-// so their r largest sum to at most after[q + 1] plus the r largest of row
-// q among them; again distinct entries of d.
+// The bound on the child of a node that takes q and then r more points
+// after it: a set's total is the total of the points taken, plus the gain
+// of each point taken after them, plus the entries among those. The child
+// adds gain[q]; its points' gains are the node's plus their entries with q,
+// which sum to at most after[q + 1] and the r largest of row q after q; and
+// r points after q hold at most pairtop[q + 1][r] among themselves. Each
+// is a sum of distinct entries of d, and so is the bound.
 static double childbound(int q, int r, double total, const double *gain,
                          const double *after) {
   return total + gain[q] + after[q + 1] + rowtop[q][r] + pairtop[q + 1][r];
@@ -1015,8 +998,8 @@ static double childbound(int q, int r, double total, const double *gain,
 // Raises 'best' to the best total of 'left' more points among p..n
 // (left >= 3), given the total of the points taken and each point's gain
 // over them, where that is larger. The last three levels run without calls.
-// A child whose upper() is below best cannot raise it: every sum here is
-// exact, so the bound is too, and it needs no margin.
+// A child whose childbound() is below best cannot raise it: every sum here
+// is exact, so the bound is too, and it needs no margin.
 static void grow(int p, int left, double total, const double *gain, double &best) {
   assert(left >= 3 && p + left - 1 <= n);
   if (left == 3) {
@@ -1030,7 +1013,6 @@ static void grow(int p, int left, double total, const double *gain, double &best
     if (childbound(q, left - 1, total, gain, after) < best) continue;
     double next[padded];
     over(next, gain, q);
-    if (upper(q + 1, left - 1, total + gain[q], next) < best) continue;
     grow(q + 1, left - 1, total + gain[q], next, best);
   }
 }
@@ -1126,7 +1108,6 @@ static void growfirst(int p, int left, double total, const double *gain, int tak
     if (childbound(q, left - 1, total, gain, after) < best) continue;
     double next[padded];
     over(next, gain, q);
-    if (upper(q + 1, left - 1, total + gain[q], next) < best) continue;
     growfirst(q + 1, left - 1, total + gain[q], next, taken + bit[q], best, first);
   }
 }
@@ -1250,25 +1231,23 @@ static void triples(int p, double total, const double *gain, int taken) {
     }
 }
 
-// Whether no set of a node whose upper() or childbound() is 'bound' can be
-// kept: keepnear() would refuse each, now and against every larger best,
-// and none raises bestnear, so a cut leaves nears, bestnear and crowded as
-// they were. Let b = bestnear and S a set of the node, T(S) the exact sum
-// of its entries: A(S) <= T(S) (1 + g), g = gamma_{m+1} <= 22 u (see
-// above). T(S) is the total of the points taken, the gains of the points of
-// S taken after them, and the entries among those; 'bound' adds sums >= 0
-// that stand for at least each (the largest computed gains for theirs,
-// pairtop for the entries), so it is at least T(S) where computed exactly.
-// Computed, each entry in it goes through at most 200 roundings (the 189 of
-// pairtop's 190 entries, then the adds of the bound), so bound >= T(S) (1 -
-// gamma_200), and A(S) <= bound (1 + 22 u) (1 + 202 u) <= bound (1 +
-// 2^-44). The test: fl(bound (1 + 2^-43)) >= that, as the product rounds by
-// at most u = 2^-53, and fl(b (1 - 5 w)) <= b (1 - 5 w (1 - u)) (1 + 3 u)
-// <= b (1 - 4 w), as w >= 9 * 4 u. So a cut set has A(S) <= b' (1 - 4 w)
-// for every best b' >= b: b' - A(S) >= 4 w b', which rounds to more than
-// fl(2 w b') <= 2 w b' (1 + u), and near() says no; and A(S) < b. With b >=
-// 2^-900 the right side is a normal double, and so is the left wherever it
-// is below it; under that, nothing is cut.
+// Whether no set of a node whose childbound() is 'bound' can be kept:
+// keepnear() would refuse each, now and against every larger best, and
+// none raises bestnear, so a cut leaves nears, bestnear and crowded as they
+// were. Let b = bestnear and S a set of the node, T(S) the exact sum of its
+// entries: A(S) <= T(S) (1 + g), g = gamma_{m+1} <= 22 u (see above).
+// childbound() adds sums of entries >= 0, each at least the part of T(S)
+// that it stands for where computed exactly (see there). Computed, an entry
+// goes through at most 200 roundings on its way into 'bound' (the 189 of
+// pairtop's 190 entries at most, then the four adds; the others at most
+// 2 m + 4), so bound >= T(S) (1 - gamma_200), and A(S) <= bound (1 + 22 u)
+// (1 + 202 u) <= bound (1 + 2^-44). The test: fl(bound (1 + 2^-43)) >=
+// that, as the product rounds by at most u = 2^-53; and fl(b (1 - 5 w)) <=
+// b (1 - 5 w (1 - u)) (1 + 3 u) <= b (1 - 4 w), as w >= 9 * 4 u. So a cut
+// set has A(S) <= b' (1 - 4 w) for every best b' >= b: b' - A(S) >= 4 w b',
+// which rounds to more than fl(2 w b') <= 2 w b' (1 + u), and near() says
+// no; and A(S) < b. With b >= 2^-900 the right side is a normal double, and
+// so is the left wherever it is below it; under that, nothing is cut.
 static bool beyond(double bound) {
   return bestnear >= 0x1p-900 && bound * (1 + 0x1p-43) < bestnear * (1 - 5 * keepwidth);
 }
@@ -1291,7 +1270,6 @@ static void gather(int p, int left, double total, const double *gain, int taken)
     if (beyond(childbound(q, left - 1, total, gain, after))) continue;
     double next[padded];
     over(next, gain, q);
-    if (beyond(upper(q + 1, left - 1, total + gain[q], next))) continue;
     gather(q + 1, left - 1, total + gain[q], next, taken + bit[q]);
   }
 }
