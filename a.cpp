@@ -934,8 +934,8 @@ static double bothrows[20 * 19 / 2][padded];
 static int twofrom[21];
 static int at[21], bit[21];
 // pairtop[p][k]: the sum of the k (k - 1) / 2 largest entries of row among
-// the positions p..n, k <= m (regroup()): no k of those positions hold more
-// among themselves.
+// the positions p..n, k < m and k <= n - p + 1 (regroup()): no k of those
+// positions hold more among themselves.
 static double pairtop[22][21];
 // rowtop[q][k]: the sum of the k largest entries of row q among the
 // positions q + 1..n, k <= n - q (regroup()).
