@@ -22,7 +22,8 @@
 // - When no sum of squared distances can round (whole-number entries of d
 //   below 2^53 in all, as integer coordinates give), every order gives the
 //   same exact totals: then f is not filled, and the sets of m points are
-//   searched directly (search()).
+//   searched directly (search()), skipping the subtrees whose bound on the
+//   totals is below the best so far (childbound()).
 // - Otherwise, for 3 <= m <= n - 2, the same search, whose regrouped sums
 //   now round, picks the few sets of m points that can hold the answer,
 //   within a bound on that rounding, and the fill runs over the points of
@@ -917,9 +918,12 @@ static bool exact() {
 }
 
 // Every sum is exact, so the best total of m points is the same whichever
-// order its entries of d are added in, and sums may be regrouped. Rows of d
-// are padded to whole lanes: a row's last lane starts at n <= 20 and ends at
-// n + 1 <= 21. Gains hold -inf past n, which never wins.
+// order its entries of d are added in, and sums may be regrouped, and the
+// points taken in any order. The search takes them in order of spread
+// (regroup()): position i holds the point at[i], whose bit is bit[i]; row
+// and bothrows are d in that order, padded to whole lanes: a row's last lane
+// starts at n <= 20 and ends at n + 1 <= 21. Gains hold -inf past n, which
+// never wins.
 const int padded = 22;  // points 0..21
 static_assert(padded >= 20 + twolanes, "a row must hold the lane that starts at n");
 const double never = -std::numeric_limits<double>::infinity();
@@ -928,6 +932,14 @@ static double row[21][padded];
 // q < u < j: the two rows of q and u added, one row for each such couple.
 static double bothrows[20 * 19 / 2][padded];
 static int twofrom[21];
+static int at[21], bit[21];
+// pairtop[p][k]: the sum of the k (k - 1) / 2 largest entries of row among
+// the positions p..n, k < m and k <= n - p + 1 (regroup()): no k of those
+// positions hold more among themselves.
+static double pairtop[22][21];
+// rowtop[q][k]: the sum of the k largest entries of row q among the
+// positions q + 1..n, k <= n - q (regroup()).
+static double rowtop[21][21];
 
 // The best total of three more points among p..n, given each one's gain
 // over the points taken, every triple side by side. The total of q < u < j,
@@ -952,32 +964,119 @@ static void over(double *next, const double *gain, int q) {
   next[n + 1] = never;
 }
 
-// The best total of 'left' more points among p..n (left >= 3), given the
-// total of the points taken and each point's gain over them. The last three
-// levels run without calls.
-static double grow(int p, int left, double total, const double *gain) {
-  assert(left >= 3 && p + left - 1 <= n);
-  if (left == 3) {
-    lanes best = threemore(p, gain, lanes{never, never});
-    return total + larger(best[0], best[1]);
+// after[q], for p < q <= n - count + 1: the sum of the 'count' largest of
+// gain[q..n], for the children of a node, all in one pass.
+static void largestafter(const double *gain, int p, int count, double *after) {
+  double top[20];  // the 'size' largest so far, largest first
+  int size = 0;
+  for (int q = n; q > p; q--) {
+    double v = gain[q];
+    if (size < count || v > top[count - 1]) {
+      int i = size < count ? size++ : count - 1;
+      for (; i > 0 && top[i - 1] < v; i--) top[i] = top[i - 1];
+      top[i] = v;
+    }
+    if (size < count) continue;
+    double sum = 0;
+    for (int i = 0; i < count; i++) sum += top[i];
+    after[q] = sum;
   }
-  double best = never;
-  for (int q = p; q + left - 1 <= n; q++) {
-    double next[padded];
-    over(next, gain, q);
-    best = larger(best, grow(q + 1, left - 1, total + gain[q], next));
-  }
-  return best;
 }
 
-// row and bothrows from d, for grow() and threemore().
+// The bound on the child of a node that takes q and then r more points
+// after it: a set's total is the total of the points taken, plus the gain
+// of each point taken after them, plus the entries among those. The child
+// adds gain[q]; its points' gains are the node's plus their entries with q,
+// which sum to at most after[q + 1] and the r largest of row q after q; and
+// r points after q hold at most pairtop[q + 1][r] among themselves. Each
+// is a sum of distinct entries of d, and so is the bound.
+static double childbound(int q, int r, double total, const double *gain,
+                         const double *after) {
+  return total + gain[q] + after[q + 1] + rowtop[q][r] + pairtop[q + 1][r];
+}
+
+// Raises 'best' to the best total of 'left' more points among p..n
+// (left >= 3), given the total of the points taken and each point's gain
+// over them, where that is larger. The last three levels run without calls.
+// A child whose childbound() is below best cannot raise it: every sum here
+// is exact, so the bound is too, and it needs no margin.
+static void grow(int p, int left, double total, const double *gain, double &best) {
+  assert(left >= 3 && p + left - 1 <= n);
+  if (left == 3) {
+    lanes top = threemore(p, gain, lanes{never, never});
+    best = larger(best, total + larger(top[0], top[1]));
+    return;
+  }
+  double after[22];
+  largestafter(gain, p, left - 1, after);
+  for (int q = p; q + left - 1 <= n; q++) {
+    if (childbound(q, left - 1, total, gain, after) < best) continue;
+    double next[padded];
+    over(next, gain, q);
+    grow(q + 1, left - 1, total + gain[q], next, best);
+  }
+}
+
+// at, bit, row, bothrows and pairtop from d, for the search. The points go
+// by the sum of their row of d, largest first (then by number): the points
+// far from the rest come first, so the best sets are met early and the
+// bounds cut more. The order changes no total, only which nodes are cut.
 static void regroup() {
-  for (int p = 1; p <= n; p++) memcpy(row[p], d[p], 21 * sizeof d[p][0]);
+  // Only a node with more than three points left has children to cut, and
+  // with m > n - 2 there are at most n sets: then neither order nor bounds.
+  const bool cuts = m >= 4 && m <= n - 2;
+  double spread[21] = {};
+  for (int p = 1; p <= n; p++) {
+    at[p] = p;
+    for (int q = 1; cuts && q <= n; q++) spread[p] += d[p][q];
+  }
+  std::sort(at + 1, at + n + 1, [&](int p, int q) {
+    return spread[p] > spread[q] || (spread[p] == spread[q] && p < q);
+  });
+  for (int i = 1; i <= n; i++) {
+    bit[i] = a[at[i]];
+    for (int j = 0; j < padded; j++) row[i][j] = j >= 1 && j <= n ? d[at[i]][at[j]] : 0;
+  }
   int couple = 0;
   for (int q = 1; q < n; q++) {
     twofrom[q] = couple;
     for (int u = q + 1; u <= n; u++, couple++)
-      for (int j = u + 1; j <= n; j++) bothrows[couple][j] = d[q][j] + d[u][j];
+      for (int j = u + 1; j <= n; j++) bothrows[couple][j] = row[q][j] + row[u][j];
+  }
+  if (!cuts) {  // no bound is below a total
+    for (auto &sums : pairtop) std::fill(sums, sums + 21, -never);
+    return;
+  }
+  // Each row's entries after its position, largest first, and their sums;
+  // then, from p = n down, the entries among p..n, largest first, as row
+  // p's merged into those among p + 1..n: no bound needs more than the
+  // (m - 1) (m - 2) / 2 largest. Each sum adds in that order.
+  double sorted[21][20];
+  for (int q = 1; q < n; q++) {
+    double *own = sorted[q];
+    std::copy(row[q] + q + 1, row[q] + n + 1, own);
+    std::sort(own, own + n - q, [](double x, double y) { return x > y; });
+    rowtop[q][0] = 0;
+    for (int k = 1; k <= n - q; k++) rowtop[q][k] = rowtop[q][k - 1] + own[k - 1];
+  }
+  const int cap = (m - 1) * (m - 2) / 2;
+  double lists[2][20 * 19 / 2];
+  double *was = lists[0], *now = lists[1];
+  int had = 0;
+  for (int p = n; p >= 1; p--) {
+    const double *own = sorted[p];
+    int mine = n - p, i = 0, j = 0, size = 0, k = 1;
+    double sum = 0;
+    pairtop[p][0] = pairtop[p][1] = 0;
+    while (size < cap && (i < mine || j < had)) {
+      bool fromown = j == had || (i < mine && own[i] >= was[j]);
+      double v = fromown ? own[i++] : was[j++];
+      now[size++] = v;
+      sum += v;
+      if (size == k * (k + 1) / 2) pairtop[p][++k] = sum;
+    }
+    std::swap(was, now);
+    had = size;
   }
 }
 
@@ -998,14 +1097,18 @@ static void growfirst(int p, int left, double total, const double *gain, int tak
         const double *both = bothrows[twofrom[q] + u - q - 1];
         for (int j = u + 1; j <= n; j++)
           if (total + (base + gain[j] + both[j]) == best)
-            first = std::min(first, taken + a[q] + a[u] + a[j]);
+            first = std::min(first, taken + bit[q] + bit[u] + bit[j]);
       }
     return;
   }
+  double after[22];
+  largestafter(gain, p, left - 1, after);
+  // Cut only below best, never at it: a tied set may come first in mask order.
   for (int q = p; q + left - 1 <= n; q++) {
+    if (childbound(q, left - 1, total, gain, after) < best) continue;
     double next[padded];
     over(next, gain, q);
-    growfirst(q + 1, left - 1, total + gain[q], next, taken + a[q], best, first);
+    growfirst(q + 1, left - 1, total + gain[q], next, taken + bit[q], best, first);
   }
 }
 
@@ -1025,7 +1128,10 @@ static double search() {
   regroup();
   double gain[padded] = {};
   gain[n + 1] = never;
-  if (!showpoints) return larger(best, grow(1, m, 0, gain));
+  if (!showpoints) {
+    grow(1, m, 0, gain, best);
+    return best;
+  }
   double top = never;
   int first = -1;
   growfirst(1, m, 0, gain, 0, top, first);
@@ -1121,12 +1227,34 @@ static void triples(int p, double total, const double *gain, int taken) {
       double base = gain[q] + gain[u] + row[q][u];
       const double *both = bothrows[twofrom[q] + u - q - 1];
       for (int j = u + 1; j <= n; j++)
-        keepnear(taken + a[q] + a[u] + a[j], total + (base + gain[j] + both[j]));
+        keepnear(taken + bit[q] + bit[u] + bit[j], total + (base + gain[j] + both[j]));
     }
 }
 
+// Whether no set of a node whose childbound() is 'bound' can be kept:
+// keepnear() would refuse each, now and against every larger best, and
+// none raises bestnear, so a cut leaves nears, bestnear and crowded as they
+// were. Let b = bestnear and S a set of the node, T(S) the exact sum of its
+// entries: A(S) <= T(S) (1 + g), g = gamma_{m+1} <= 22 u (see above).
+// childbound() adds sums of entries >= 0, each at least the part of T(S)
+// that it stands for where computed exactly (see there). Computed, an entry
+// goes through at most 200 roundings on its way into 'bound' (the 189 of
+// pairtop's 190 entries at most, then the four adds; the others at most
+// 2 m + 4), so bound >= T(S) (1 - gamma_200), and A(S) <= bound (1 + 22 u)
+// (1 + 202 u) <= bound (1 + 2^-44). The test: fl(bound (1 + 2^-43)) >=
+// that, as the product rounds by at most u = 2^-53; and fl(b (1 - 5 w)) <=
+// b (1 - 5 w (1 - u)) (1 + 3 u) <= b (1 - 4 w), as w >= 9 * 4 u. So a cut
+// set has A(S) <= b' (1 - 4 w) for every best b' >= b: b' - A(S) >= 4 w b',
+// which rounds to more than fl(2 w b') <= 2 w b' (1 + u), and near() says
+// no; and A(S) < b. With b >= 2^-900 the right side is a normal double, and
+// so is the left wherever it is below it; under that, nothing is cut.
+static bool beyond(double bound) {
+  return bestnear >= 0x1p-900 && bound * (1 + 0x1p-43) < bestnear * (1 - 5 * keepwidth);
+}
+
 // grow(), keeping the sets of m points near the best: a leaf's sets are
-// gone through one by one only when its best is near the best so far.
+// gone through one by one only when its best is near the best so far, and a
+// node only when beyond() does not cut it.
 static void gather(int p, int left, double total, const double *gain, int taken) {
   if (crowded) return;
   if (left == 3) {
@@ -1136,10 +1264,13 @@ static void gather(int p, int left, double total, const double *gain, int taken)
     if (near(top, bestnear, 2 * keepwidth)) triples(p, total, gain, taken);
     return;
   }
+  double after[22];
+  largestafter(gain, p, left - 1, after);
   for (int q = p; q + left - 1 <= n; q++) {
+    if (beyond(childbound(q, left - 1, total, gain, after))) continue;
     double next[padded];
     over(next, gain, q);
-    gather(q + 1, left - 1, total + gain[q], next, taken + a[q]);
+    gather(q + 1, left - 1, total + gain[q], next, taken + bit[q]);
   }
 }
 

@@ -65,6 +65,13 @@ static std::vector<Routed> tied() {
     all.push_back({grid(r, n, n - 1, 2, "0.1"), "fill outofrange"});
     all.push_back({doubled(r, n, n - 1), "fill outofrange"});
   }
+  // Copies of four corners: the search meets a tied set first whose mask
+  // comes after that of 1 to 7, and the bound on the subtree of 1 to 7 equals
+  // the best, so a cut at equality would print the later set.
+  all.push_back({Instance{9, 7, {"1", "1", "1", "0", "1", "0", "0", "0", "0",
+                                 "0", "1", "1", "1", "1", "1", "1", "1", "1",
+                                 "1", "1", "1", "0", "1", "1", "1", "1", "1"}},
+                 "exact"});
   // Every total 0: the first m points. Identical points, or a NaN on each.
   all.push_back({Instance{6, 4, std::vector<std::string>(18, "3")}, "exact"});
   all.push_back({Instance{6, 4, std::vector<std::string>(18, "0.1")}, "exact"});
