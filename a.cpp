@@ -1389,6 +1389,17 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
   return false;
 }
 
+// Sorts first..last so that no element is 'before' the one ahead of it, by
+// insertion: for the few sorts of at most 64 elements that a search makes
+// once, in a fraction of the code and the compile time of std::sort. Where
+// 'before' leaves no two different elements unordered, every sort gives
+// the same result.
+template <class T, class Before>
+static void sortby(T *first, T *last, Before before) {
+  for (T *i = first + 1; i < last; i++)
+    for (T *j = i; j > first && before(j[0], j[-1]); j--) std::swap(j[0], j[-1]);
+}
+
 // The order to branch on: by weight at the root's c, largest first, points
 // with the same coordinates side by side (then by number). Reorders cl.
 template <class Num>
@@ -1400,7 +1411,7 @@ static void order(Cloud<Num> &cl, const Num (&c)[3]) {
     w[i] = Num(m) * cl.q[i] -
            2 * (c[0] * cl.y[i][0] + c[1] * cl.y[i][1] + c[2] * cl.y[i][2]);
   }
-  std::sort(idx, idx + cl.k, [&](int i, int j) {
+  sortby(idx, idx + cl.k, [&](int i, int j) {
     if (w[i] != w[j]) return w[i] > w[j];
     for (int e = 0; e < 3; e++)
       if (cl.y[i][e] != cl.y[j][e]) return cl.y[i][e] < cl.y[j][e];
@@ -1903,7 +1914,7 @@ static double fillwide() {
   }
   double qs[maxn];
   std::copy(rcl.q, rcl.q + cleans, qs);
-  std::sort(qs, qs + cleans, [](double p, double q) { return p > q; });
+  sortby(qs, qs + cleans, [](double p, double q) { return p > q; });
   topq = 0;
   for (int i = 0; i < m; i++) topq += qs[i];
   widewidth = 9 * gammaof(2 * m);
