@@ -105,7 +105,7 @@
 //     the order of the candidates, which the fill takes source by source.
 // B5. Same start: every maximum starts from 0, as in the plain programme,
 //     where f starts all zero: the fill starts each mask's from 0 (visit()
-//     step 1, and the zeros at depth 0).
+//     step 1, and depth0()).
 // B6. Sources first: every source that a used mask reads is final by then:
 //     a block comes after its sources (the walk), inside a block a group
 //     after the groups it takes from (rank), and inside a group a lane after
@@ -519,13 +519,29 @@ INLINED void lowgains(const Instance &in) {
   }
 }
 
-// How inside() comes by the gains of the low points: as lowgains() left
-// them (depth 0), or made from the parent's, with or without storing them
-// for the children (a leaf has none).
-enum Making : int { given, made, madeandstored };
+// Fills the block of depth 0, after lowgains(): mask by mask in increasing
+// order, so that every source comes first (B6), each maximum from 0 (B5)
+// over the plain programme's candidates (B1, B2). Without vectors: a fill
+// has one such block, and inside() for it took a tenth of the compile time.
+template <int width>
+static void depth0(const Instance &in) {
+  const double(*gain)[1 << low] = gains(in, 0);
+  for (int s = 0; s < 1 << low; s++) {
+    double best = 0;
+    for (int rest = s; rest; rest &= rest - 1) {
+      int j = __builtin_ctz(unsigned(rest)) + 1, at = placein<width>(s - a[j]);
+      raise(best, f[at] + gain[j][at]);
+    }
+    f[placein<width>(s)] = best;
+  }
+}
 
-// The rows of gains of the low points for inside(): 'from' as they are, or
-// the parent's 'from' plus entry[j] = d[j][top], stored in 'to'.
+// How inside() comes by the gains of the low points: made from the
+// parent's, with or without storing them for the children (a leaf has none).
+enum Making : int { made, madeandstored };
+
+// The rows of gains of the low points for inside(): the parent's 'from'
+// plus entry[j] = d[j][top], stored in 'to'.
 struct Lowrows {
   const double (*from)[1 << low];
   double (*to)[1 << low];
@@ -540,10 +556,8 @@ struct Lowrows {
 template <Making how, class V>
 INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
   get(gain, rows.from[j] + at);
-  if constexpr (how != given) {
-    gain += rows.entry[j];
-    if constexpr (how == madeandstored) put(rows.to[j] + at, gain);
-  }
+  gain += rows.entry[j];
+  if constexpr (how == madeandstored) put(rows.to[j] + at, gain);
 }
 
 // The steps in which the masks of a group of 'width' take their candidates
@@ -613,12 +627,12 @@ INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int
 // The candidates that add a low point, for the group of rank r of 'block',
 // with the gains of the low points that 'rows' and 'how' give. Needs in
 // start[r] the best of the group's other candidates so far: those from its
-// high sources, or at depth 0 zeros, as f starts. Stores the group final in
-// the block. The group takes the candidates from its sources, the groups
-// without one of its points past the lanes' (the same lanes, gains at the
-// same places), of lower rank and so final (B6); then within() gives the
-// candidates among its own masks. One instance for each rank, so that the
-// sources are constants; a group is one vector, stored once.
+// high sources. Stores the group final in the block. The group takes the
+// candidates from its sources, the groups without one of its points past
+// the lanes' (the same lanes, gains at the same places), of lower rank and
+// so final (B6); then within() gives the candidates among its own masks. One
+// instance for each rank, so that the sources are constants; a group is one
+// vector, stored once.
 template <int width, int r, Making how>
 INLINED void ingroup(double *block, const Lowrows &rows,
                      const typename Vector<width>::type *start) {
@@ -804,9 +818,7 @@ INLINED double fillwith(const Instance &in) {
   static_assert((1 << low) % width == 0, "a block must be whole groups");
   const int n = in.n, m = in.m;
   lowgains<width>(in);
-  Lowrows rows{gains(in, 0), gains(in, 0), {}};
-  const typename Vector<width>::type zeros[ranks<width>.groups] = {};
-  inside<width, given>(f, rows, zeros);
+  depth0<width>(in);
   // When n < low, the masks past 1 << n have points that the instance lacks.
   double best = keep<width>(f, m, 1 << std::min(n, low), 0);
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
