@@ -410,16 +410,16 @@ static lanes load(const double *at) {
 static void store(double *at, lanes v) { memcpy(at, &v, sizeof v); }
 
 // The vector v at 'at' of f or of a gain row, read or written: it starts on a
-// boundary of its size, since f, every block and every row do, and so does
-// each group in them.
+// boundary of its size, since f, every block and every row do (aligned()),
+// and so does each group in them. Checked there, not here: an assert at
+// each of the hundreds of unrolled accesses took an eighth of the compile
+// time.
 template <class V>
 INLINED void get(V &v, const double *at) {
-  assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
   memcpy(&v, __builtin_assume_aligned(at, sizeof v), sizeof v);
 }
 template <class V>
 INLINED void put(double *at, const V &v) {
-  assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
   memcpy(__builtin_assume_aligned(at, sizeof v), &v, sizeof v);
 }
 
@@ -479,6 +479,17 @@ static int points[21];  // points[k]: the high point that depth k + 1 adds
 static double (*gains(const Instance &in, int k))[1 << low] {
   assert(k >= 0 && k <= in.m && in.m <= in.n && in.n <= 20);
   return &pathgains[k * (in.n + 1)];
+}
+
+// Whether f and the rows of gains start on a boundary of 'bytes', and so
+// every block and row in them: each is 1 << low doubles, a whole number of
+// the widest vector.
+[[maybe_unused]] static bool aligned(size_t bytes) {
+  static_assert((sizeof(double) << low) % sizeof(Vector<4>::type) == 0,
+                "a block must be whole vectors of four");
+  return reinterpret_cast<size_t>(f) % bytes == 0 &&
+         reinterpret_cast<size_t>(pathgains) % bytes == 0 &&
+         (sizeof(double) << low) % bytes == 0;
 }
 
 // 2 MB pages for the part of f that the instance fills, before its first
@@ -894,6 +905,7 @@ static int filledpoints;
 // m points, final (B7), at its placeof().
 static double fill(const Instance &in) {
   assert(in.m >= 2 && in.m <= in.n && in.n <= 20);
+  assert(aligned(sizeof(Vector<4>::type)));
   hugepages(in);
   filledpoints = in.n;
   double best = chosenwidth.fill(in);
