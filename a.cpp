@@ -106,7 +106,7 @@
 //     the order of the candidates, which the fill takes source by source.
 // B5. Same start: every maximum starts from 0, as in the plain programme,
 //     where f starts all zero: the fill starts each mask's from 0 (visit()
-//     step 1, and the zeros at depth 0).
+//     step 1, and depth0()).
 // B6. Sources first: every source that a used mask reads is final by then:
 //     a block comes after its sources (the walk), inside a block a group
 //     after the groups it takes from (rank), and inside a group a lane after
@@ -411,16 +411,16 @@ static lanes load(const double *at) {
 static void store(double *at, lanes v) { memcpy(at, &v, sizeof v); }
 
 // The vector v at 'at' of f or of a gain row, read or written: it starts on a
-// boundary of its size, since f, every block and every row do, and so does
-// each group in them.
+// boundary of its size, since f, every block and every row do (aligned()),
+// and so does each group in them. Checked there, not here: an assert at
+// each of the hundreds of unrolled accesses took an eighth of the compile
+// time.
 template <class V>
 INLINED void get(V &v, const double *at) {
-  assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
   memcpy(&v, __builtin_assume_aligned(at, sizeof v), sizeof v);
 }
 template <class V>
 INLINED void put(double *at, const V &v) {
-  assert(reinterpret_cast<size_t>(at) % sizeof v == 0);
   memcpy(__builtin_assume_aligned(at, sizeof v), &v, sizeof v);
 }
 
@@ -482,6 +482,17 @@ static double (*gains(const Instance &in, int k))[1 << low] {
   return &pathgains[k * (in.n + 1)];
 }
 
+// Whether f and the rows of gains start on a boundary of 'bytes', and so
+// every block and row in them: each is 1 << low doubles, a whole number of
+// the widest vector.
+[[maybe_unused]] static bool aligned(size_t bytes) {
+  static_assert((sizeof(double) << low) % sizeof(Vector<4>::type) == 0,
+                "a block must be whole vectors of four");
+  return reinterpret_cast<size_t>(f) % bytes == 0 &&
+         reinterpret_cast<size_t>(pathgains) % bytes == 0 &&
+         (sizeof(double) << low) % bytes == 0;
+}
+
 // 2 MB pages for the part of f that the instance fills, before its first
 // touch: a fault for each 4 kB page costs more than the fill. Only where a
 // whole 2 MB page is filled, since a page is cleared in full. A hint: where
@@ -520,13 +531,29 @@ INLINED void lowgains(const Instance &in) {
   }
 }
 
-// How inside() comes by the gains of the low points: as lowgains() left
-// them (depth 0), or made from the parent's, with or without storing them
-// for the children (a leaf has none).
-enum Making : int { given, made, madeandstored };
+// Fills the block of depth 0, after lowgains(): mask by mask in increasing
+// order, so that every source comes first (B6), each maximum from 0 (B5)
+// over the plain programme's candidates (B1, B2). Without vectors: a fill
+// has one such block, and inside() for it took a tenth of the compile time.
+template <int width>
+static void depth0(const Instance &in) {
+  const double(*gain)[1 << low] = gains(in, 0);
+  for (int s = 0; s < 1 << low; s++) {
+    double best = 0;
+    for (int rest = s; rest; rest &= rest - 1) {
+      int j = __builtin_ctz(unsigned(rest)) + 1, at = placein<width>(s - a[j]);
+      raise(best, f[at] + gain[j][at]);
+    }
+    f[placein<width>(s)] = best;
+  }
+}
 
-// The rows of gains of the low points for inside(): 'from' as they are, or
-// the parent's 'from' plus entry[j] = d[j][top], stored in 'to'.
+// How inside() comes by the gains of the low points: made from the
+// parent's, with or without storing them for the children (a leaf has none).
+enum Making : int { made, madeandstored };
+
+// The rows of gains of the low points for inside(): the parent's 'from'
+// plus entry[j] = d[j][top], stored in 'to'.
 struct Lowrows {
   const double (*from)[1 << low];
   double (*to)[1 << low];
@@ -541,10 +568,8 @@ struct Lowrows {
 template <Making how, class V>
 INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
   get(gain, rows.from[j] + at);
-  if constexpr (how != given) {
-    gain += rows.entry[j];
-    if constexpr (how == madeandstored) put(rows.to[j] + at, gain);
-  }
+  gain += rows.entry[j];
+  if constexpr (how == madeandstored) put(rows.to[j] + at, gain);
 }
 
 // The steps in which the masks of a group of 'width' take their candidates
@@ -614,12 +639,12 @@ INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int
 // The candidates that add a low point, for the group of rank r of 'block',
 // with the gains of the low points that 'rows' and 'how' give. Needs in
 // start[r] the best of the group's other candidates so far: those from its
-// high sources, or at depth 0 zeros, as f starts. Stores the group final in
-// the block. The group takes the candidates from its sources, the groups
-// without one of its points past the lanes' (the same lanes, gains at the
-// same places), of lower rank and so final (B6); then within() gives the
-// candidates among its own masks. One instance for each rank, so that the
-// sources are constants; a group is one vector, stored once.
+// high sources. Stores the group final in the block. The group takes the
+// candidates from its sources, the groups without one of its points past
+// the lanes' (the same lanes, gains at the same places), of lower rank and
+// so final (B6); then within() gives the candidates among its own masks. One
+// instance for each rank, so that the sources are constants; a group is one
+// vector, stored once.
 template <int width, int r, Making how>
 INLINED void ingroup(double *block, const Lowrows &rows,
                      const typename Vector<width>::type *start) {
@@ -805,9 +830,7 @@ INLINED double fillwith(const Instance &in) {
   static_assert((1 << low) % width == 0, "a block must be whole groups");
   const int n = in.n, m = in.m;
   lowgains<width>(in);
-  Lowrows rows{gains(in, 0), gains(in, 0), {}};
-  const typename Vector<width>::type zeros[ranks<width>.groups] = {};
-  inside<width, given>(f, rows, zeros);
+  depth0<width>(in);
   // When n < low, the masks past 1 << n have points that the instance lacks.
   double best = keep<width>(f, m, 1 << std::min(n, low), 0);
   for (int w = 1; w < 1 << std::max(n - low, 0);) {
@@ -883,6 +906,7 @@ static int filledpoints;
 // m points, final (B7), at its placeof().
 static double fill(const Instance &in) {
   assert(in.m >= 2 && in.m <= in.n && in.n <= 20);
+  assert(aligned(sizeof(Vector<4>::type)));
   hugepages(in);
   filledpoints = in.n;
   double best = chosenwidth.fill(in);
@@ -1520,6 +1544,17 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
   return false;
 }
 
+// Sorts first..last so that no element is 'before' the one ahead of it, by
+// insertion: for the few sorts of at most 64 elements that a search makes
+// once, in a fraction of the code and the compile time of std::sort. Where
+// 'before' leaves no two different elements unordered, every sort gives
+// the same result.
+template <class T, class Before>
+static void sortby(T *first, T *last, Before before) {
+  for (T *i = first + 1; i < last; i++)
+    for (T *j = i; j > first && before(j[0], j[-1]); j--) std::swap(j[0], j[-1]);
+}
+
 // The order to branch on: by weight at the root's c, largest first, points
 // with the same coordinates side by side (then by number). Reorders cl.
 template <class Num>
@@ -1531,7 +1566,7 @@ static void order(Cloud<Num> &cl, const Num (&c)[3]) {
     w[i] = Num(m) * cl.q[i] -
            2 * (c[0] * cl.y[i][0] + c[1] * cl.y[i][1] + c[2] * cl.y[i][2]);
   }
-  std::sort(idx, idx + cl.k, [&](int i, int j) {
+  sortby(idx, idx + cl.k, [&](int i, int j) {
     if (w[i] != w[j]) return w[i] > w[j];
     for (int e = 0; e < 3; e++)
       if (cl.y[i][e] != cl.y[j][e]) return cl.y[i][e] < cl.y[j][e];
@@ -2034,7 +2069,7 @@ static double fillwide() {
   }
   double qs[maxn];
   std::copy(rcl.q, rcl.q + cleans, qs);
-  std::sort(qs, qs + cleans, [](double p, double q) { return p > q; });
+  sortby(qs, qs + cleans, [](double p, double q) { return p > q; });
   topq = 0;
   for (int i = 0; i < m; i++) topq += qs[i];
   widewidth = 9 * gammaof(2 * m);
