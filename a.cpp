@@ -1059,7 +1059,8 @@ static void regroup() {
   });
   for (int i = 1; i <= n; i++) {
     bit[i] = a[at[i]];
-    for (int j = 0; j < padded; j++) row[i][j] = j >= 1 && j <= n ? d[at[i]][at[j]] : 0;
+    std::fill(row[i], row[i] + padded, 0.0);  // the lanes past n, and column 0
+    for (int j = 1; j <= n; j++) row[i][j] = d[at[i]][at[j]];
   }
   int couple = 0;
   for (int q = 1; q < n; q++) {
