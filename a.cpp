@@ -1910,7 +1910,7 @@ static double exactwide(const long long (&whole)[maxn][3]) {
     firstdive(0, 0, m, c, 0, none2, 0, ebest);
     assert(mfound);
     widechosen = mfirst;
-    say("route: first set in mask order after %lld nodes in all", nodes);
+    say("points: the first set in mask order after %lld nodes in all", nodes);
   }
   return double(ebest);
 }

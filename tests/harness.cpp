@@ -195,6 +195,11 @@ static std::string said(const std::string &err, const std::string &key) {
 
 std::string route(const Instance &in) {
   Outcome o = run(SOLVER, text(in), {"--verbose"});
+  // One route a run: a second would be work done twice.
+  size_t first = o.err.find("a: route: ");
+  if (first != std::string::npos &&
+      o.err.find("a: route: ", first + 1) != std::string::npos)
+    return "two routes: " + o.err;
   std::string how = said(o.err, "route: ");
   if (how == "fill") how += " " + said(o.err, "route: fill (fall-back ");
   return how;
