@@ -1023,12 +1023,31 @@ static double childbound(int q, int r, double total, const double *gain,
 // (left >= 3), given the total of the points taken and each point's gain
 // over them, where that is larger. The last three levels run without calls.
 // A child whose childbound() is below best cannot raise it: every sum here
-// is exact, so the bound is too, and it needs no margin.
-static void grow(int p, int left, double total, const double *gain, double &best) {
+// is exact, so the bound is too, and it needs no margin. With 'first' (for
+// --points; 'taken' the points taken, best from -inf), also keeps there the
+// first set in mask order whose total is best: a set's total is the same in
+// any grouping, so a leaf's sets are gone through one by one, as
+// threemore() groups them, only when its best reaches best; and a child is
+// cut only below best, never at it, since a tied set may come first.
+static void grow(int p, int left, double total, const double *gain, double &best,
+                 int taken = 0, int *first = nullptr) {
   assert(left >= 3 && p + left - 1 <= n);
   if (left == 3) {
     lanes top = threemore(p, gain, lanes{never, never});
-    best = larger(best, total + larger(top[0], top[1]));
+    double leaf = total + larger(top[0], top[1]);
+    if (!first || leaf < best) {
+      best = larger(best, leaf);
+      return;
+    }
+    if (leaf > best) best = leaf, *first = INT_MAX;
+    for (int q = p; q + 2 <= n; q++)
+      for (int u = q + 1; u < n; u++) {
+        double base = gain[q] + gain[u] + row[q][u];
+        const double *both = bothrows[twofrom[q] + u - q - 1];
+        for (int j = u + 1; j <= n; j++)
+          if (total + (base + gain[j] + both[j]) == best)
+            *first = std::min(*first, taken + bit[q] + bit[u] + bit[j]);
+      }
     return;
   }
   double after[22];
@@ -1037,7 +1056,7 @@ static void grow(int p, int left, double total, const double *gain, double &best
     if (childbound(q, left - 1, total, gain, after) < best) continue;
     double next[padded];
     over(next, gain, q);
-    grow(q + 1, left - 1, total + gain[q], next, best);
+    grow(q + 1, left - 1, total + gain[q], next, best, taken + bit[q], first);
   }
 }
 
@@ -1105,38 +1124,6 @@ static void regroup() {
   }
 }
 
-// grow() for --points: also keeps in 'first' the first set in mask order
-// whose total is 'best', the best so far (from -inf). Every sum is exact, so
-// a set's total is the same in any grouping: a leaf's sets are gone through
-// one by one, as threemore() groups them, only when its best reaches 'best'.
-static void growfirst(int p, int left, double total, const double *gain, int taken,
-                      double &best, int &first) {
-  if (left == 3) {
-    lanes top = threemore(p, gain, lanes{never, never});
-    double leaf = total + larger(top[0], top[1]);
-    if (leaf < best) return;
-    if (leaf > best) best = leaf, first = INT_MAX;
-    for (int q = p; q + 2 <= n; q++)
-      for (int u = q + 1; u < n; u++) {
-        double base = gain[q] + gain[u] + row[q][u];
-        const double *both = bothrows[twofrom[q] + u - q - 1];
-        for (int j = u + 1; j <= n; j++)
-          if (total + (base + gain[j] + both[j]) == best)
-            first = std::min(first, taken + bit[q] + bit[u] + bit[j]);
-      }
-    return;
-  }
-  double after[22];
-  largestafter(gain, p, left - 1, after);
-  // Cut only below best, never at it: a tied set may come first in mask order.
-  for (int q = p; q + left - 1 <= n; q++) {
-    if (childbound(q, left - 1, total, gain, after) < best) continue;
-    double next[padded];
-    over(next, gain, q);
-    growfirst(q + 1, left - 1, total + gain[q], next, taken + bit[q], best, first);
-  }
-}
-
 // The best total of m points, 2 <= m <= n, when every sum is exact. Sets
 // 'chosen' when showpoints, unless that is 0.
 static double search() {
@@ -1159,7 +1146,7 @@ static double search() {
   }
   double top = never;
   int first = -1;
-  growfirst(1, m, 0, gain, 0, top, first);
+  grow(1, m, 0, gain, top, 0, &first);
   if (top > best) chosen = first;
   return larger(best, top);
 }
