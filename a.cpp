@@ -1511,12 +1511,19 @@ const int tries = 16;  // the most values of c that one node tries
 
 // Whether the bound proves that no completion of 'taken' with r of the
 // positions from..k-1, as the quotas allow, reaches 'limit': none meets the
-// quotas, or upper(bound, |c|^2) < limit at one of the c tried. Leaves in c
-// the one of the smallest bound, for the children.
+// quotas, or upper(bound, |c|^2) < limit at one of the c tried: 'hint'
+// first where given, then c and the steps from it. Leaves in c the one of
+// the smallest bound among the steps, for the children.
 template <class Num, class Upper>
 static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int r,
-                  const int *quota, Num (&c)[3], Num limit, Upper upper) {
+                  const int *quota, Num (&c)[3], Num limit, Upper upper,
+                  const Num *hint = nullptr) {
   Num cur[3] = {c[0], c[1], c[2]}, least = 0;
+  if (hint) {
+    Num pick[3], cc, raw, at[3] = {hint[0], hint[1], hint[2]};
+    if (!boundat(cl, taken, nt, from, r, quota, at, pick, cc, raw)) return true;
+    if (upper(raw, cc) < limit) return true;
+  }
   for (int step = 0; step < tries; step++) {
     Num pick[3], cc, raw;
     if (!boundat(cl, taken, nt, from, r, quota, cur, pick, cc, raw)) return true;
@@ -1645,10 +1652,13 @@ struct Quotas {
     }
     owed = 0;
   }
-  // Whether the point of group g (or -1) may be taken with r left to take.
-  bool takes(int g, int r) const { return g >= 0 ? quota[g] > 0 : r - 1 >= owed; }
+  // Whether the point of group g (or -1) may be taken with r left to take:
+  // a group whose count is not fixed counts as no group.
+  bool takes(int g, int r) const {
+    return g >= 0 && quota[g] >= 0 ? quota[g] > 0 : r - 1 >= owed;
+  }
   void take(int g, int by) {
-    if (g >= 0) quota[g] -= by, owed -= by;
+    if (g >= 0 && quota[g] >= 0) quota[g] -= by, owed -= by;
   }
 };
 
@@ -1683,6 +1693,7 @@ static long long edist[maxn][maxn];  // entries by position in ecl
 static long long mdist[maxn][maxn];  // entries by position in mcl
 static int ecopy[maxn];              // the first position of i's run of copies
 static long long ebest;              // the largest total so far
+static Exact ebestsum[3];            // the sum of y over a set with it
 static int etaken[maxn], ent;
 
 // Whether the clean points' coordinates are whole numbers apart and every
@@ -1747,19 +1758,28 @@ static Exact exactupper(Exact bound, Exact) { return bound; }
 // bound is at most the best so far, since totals are integers: only a
 // larger one is looked for. Among copies (the same Y) only the sets that
 // take a prefix of their run are looked at: swapping copies keeps every
-// total. gain[j]: the total from position j to the points taken.
+// total. gain[j]: the total from position j to the points taken. Each node
+// also tries c = the sum of y over the best set so far, where the bound is
+// that set's total, and so cuts at once every node whose sets all lie on
+// that bound's far side: the tied sets of symmetric points, in particular.
 static Quotas equotas;
 
 static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
                       const long long *gain) {
   count();
   if (r == 0) {
-    ebest = std::max(ebest, total);
+    if (total > ebest) {
+      ebest = total;
+      for (int e = 0; e < 3; e++) {
+        ebestsum[e] = 0;
+        for (int t = 0; t < ent; t++) ebestsum[e] += ecl.y[etaken[t]][e];
+      }
+    }
     return;
   }
   Quotas &qs = equotas;
-  if (ecl.k - pos < r ||
-      bound(ecl, etaken, ent, pos, r, qs.quota, c, Exact(ebest) + 1, exactupper))
+  if (ecl.k - pos < r || bound(ecl, etaken, ent, pos, r, qs.quota, c, Exact(ebest) + 1,
+                               exactupper, ebestsum))
     return;
   if (g < ecl.groups) {  // how many of group g, the most first
     for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
@@ -1797,9 +1817,10 @@ static bool mfound;
 static Set mfirst;  // the first set with the total so far, when mfound
 
 // The second search: the first set of m points in mask order whose total is
-// 'want', the largest, into mfirst. After the counts of the groups, the
-// points from the largest down, the branch without the point first, so that
-// for each choice of counts the sets come in increasing mask order. A node
+// 'want', the largest, into mfirst. After the counts of the groups that are
+// not copies, the points from the largest down, the branch without the
+// point first, so that for each choice of counts the sets come in
+// increasing mask order. A node
 // is cut when its bound is below 'want', so that no set with that total is
 // lost, or when the points decided so far (those above pt[pos]) already
 // make every set below it come after mfirst.
@@ -1814,6 +1835,7 @@ static void firstdive(int pos, int g, int r, Exact (&c)[3], long long total,
   if (mcl.k - pos < r || (mfound && taken > (mfirst & ~firstpoints(mcl.pt[pos]))) ||
       bound(mcl, mtaken, mnt, pos, r, qs.quota, c, Exact(want), exactupper))
     return;
+  while (g < mcl.groups && qs.copies[g]) g++;
   if (g < mcl.groups) {  // how many of group g, the most first
     for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
       Exact inner[3] = {c[0], c[1], c[2]};
@@ -1824,22 +1846,25 @@ static void firstdive(int pos, int g, int r, Exact (&c)[3], long long total,
     qs.quota[g] = -1;
     return;
   }
-  // Copies: the last ones in this order, the lowest numbers, give the
-  // smallest mask with the same total.
+  // Copies: the lowest numbers, the last in this order, give the smallest
+  // mask with the same total; so the first copy taken owes the rest of its
+  // group, as a quota that the bound sees.
   int mine = mcl.group[pos];
-  bool copies = mine >= 0 && qs.copies[mine];
+  bool copies = mine >= 0 && qs.copies[mine], starts = copies && qs.quota[mine] < 0;
   Exact inner[3] = {c[0], c[1], c[2]};
-  if (!copies || qs.later[pos] >= qs.quota[mine])
-    firstdive(pos + 1, g, r, inner, total, gain, taken, want);
-  if (!qs.takes(mine, r) || (copies && qs.later[pos] >= qs.quota[mine])) return;
-  long long next[maxn];
-  for (int j = pos + 1; j < mcl.k; j++) next[j] = gain[j] + mdist[pos][j];
-  mtaken[mnt++] = pos;
-  qs.take(mine, 1);
-  firstdive(pos + 1, g, r - 1, c, total + gain[pos], next,
-            taken | Set(1) << (mcl.pt[pos] - 1), want);
-  qs.take(mine, -1);
-  mnt--;
+  if (!copies || starts) firstdive(pos + 1, g, r, inner, total, gain, taken, want);
+  if (starts) qs.quota[mine] = qs.later[pos] + 1, qs.owed += qs.quota[mine];
+  if (qs.takes(mine, r)) {
+    long long next[maxn];
+    for (int j = pos + 1; j < mcl.k; j++) next[j] = gain[j] + mdist[pos][j];
+    mtaken[mnt++] = pos;
+    qs.take(mine, 1);
+    firstdive(pos + 1, g, r - 1, c, total + gain[pos], next,
+              taken | Set(1) << (mcl.pt[pos] - 1), want);
+    qs.take(mine, -1);
+    mnt--;
+  }
+  if (starts) qs.owed -= qs.quota[mine], qs.quota[mine] = -1;
 }
 
 // The largest exact total of m clean points, 2 <= m <= cleans, and the
@@ -1871,6 +1896,11 @@ static double exactwide(const long long (&whole)[maxn][3]) {
   for (int i = 0; i < ecl.k; i++)
     for (int j = i + 1; j < ecl.k; j++)
       if (in[i] && in[j]) ebest += edist[i][j];
+  for (int e = 0; e < 3; e++) {
+    ebestsum[e] = 0;
+    for (int i = 0; i < ecl.k; i++)
+      if (in[i]) ebestsum[e] += ecl.y[i][e];
+  }
   long long gain[maxn] = {};
   ent = 0;
   exactdive(0, 0, m, c, 0, gain);

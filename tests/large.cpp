@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -216,6 +218,73 @@ TEST(Wide, AgainstTheBruteForce) {
   EXPECT_EQ(refused, 3);
 }
 
+// Copies of a few places, numbered in random order, in whole coordinates:
+// a set's total is a function of how many copies of each place it takes,
+// and the first set with a total takes the lowest-numbered copies. So the
+// answer and the chosen set, for any m, by every choice of counts.
+std::string bycounts(const std::vector<std::array<long long, 3>> &place,
+                     const std::vector<int> &at, int m) {
+  size_t places = place.size();
+  std::vector<int> most(places, 0), k(places, 0);
+  for (int p : at) most[size_t(p)]++;
+  long long best = -1;
+  unsigned long long chosen = 0;
+  // Every k with k[i] <= most[i] and sum m, in lexicographic order.
+  std::function<void(size_t, int)> choose = [&](size_t i, int left) {
+    if (i + 1 == places) {
+      if (left > most[i]) return;
+      k[i] = left;
+      long long total = 0;
+      for (size_t a = 0; a < places; a++)
+        for (size_t b = a + 1; b < places; b++) {
+          long long d = 0;
+          for (int e = 0; e < 3; e++)
+            d += (place[a][e] - place[b][e]) * (place[a][e] - place[b][e]);
+          total += k[a] * k[b] * d;
+        }
+      if (total < best) return;
+      std::vector<int> taken(places, 0);
+      unsigned long long mask = 0;
+      for (size_t p = 0; p < at.size(); p++)
+        if (taken[size_t(at[p])] < k[size_t(at[p])])
+          taken[size_t(at[p])]++, mask |= 1ULL << p;
+      if (total > best || mask < chosen) best = total, chosen = mask;
+      return;
+    }
+    for (k[i] = 0; k[i] <= most[i] && k[i] <= left; k[i]++) choose(i + 1, left - k[i]);
+  };
+  choose(0, m);
+  std::string out = std::to_string(best) + ".000000000\n", space;
+  for (size_t p = 0; p < at.size(); p++)
+    if (chosen >> p & 1) out += space + std::to_string(p + 1), space = " ";
+  return out + "\n";
+}
+
+TEST(Wide, CopiesByTheirCounts) {
+  Rng r(8);
+  const std::vector<std::array<long long, 3>> cube = {{0, 0, 0}, {0, 0, 9}, {0, 9, 0},
+                                                      {0, 9, 9}, {9, 0, 0}, {9, 0, 9},
+                                                      {9, 9, 0}, {9, 9, 9}};
+  for (int round = 0; round < 12; round++) {
+    std::vector<std::array<long long, 3>> place = cube;
+    if (round % 2) {  // a few places at random, where fewer sets tie
+      place.resize(size_t(r(3, 5)));
+      for (auto &p : place)
+        for (long long &v : p) v = r(-4, 4);
+    }
+    int n = round < 6 ? 64 : int(r(21, 63)), m = int(r(2, n - 1));
+    std::vector<int> at{};
+    at.resize(size_t(n));
+    for (int &p : at) p = int(r(0, (long long)place.size() - 1));
+    Instance in{n, m, {}};
+    for (int p : at)
+      for (long long v : place[size_t(p)]) in.coords.push_back(std::to_string(v));
+    Outcome o = run(SOLVER, text(in), {"--points"});
+    EXPECT_EQ(o.out, bycounts(place, at, m)) << text(in) << o.err;
+    EXPECT_EQ(o.status, 0);
+  }
+}
+
 // Points with a NaN coordinate take no part; with fewer than m others the
 // answer is 0 and the chosen points are 1..m.
 TEST(Wide, NaNPoints) {
@@ -307,7 +376,7 @@ TEST(Wide, Refusals) {
   EXPECT_TRUE(brutesame(huge));
 }
 
-// The second solver, with a budget of 1000 nodes and room for 4 near sets,
+// The second solver, with a budget of 200 nodes and room for 4 near sets,
 // answers as the first wherever the first needed no more and refuses
 // elsewhere, on instances on each side.
 TEST(Wide, EachSideOfTheBudgetAndTheCap) {
@@ -325,12 +394,12 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
     ASSERT_GT(nodes, 0) << full.err;
     std::string why = small.err.substr(0, small.err.find(';'));
     const std::string
-        budget = "a: cannot answer exactly: the search needs more than 1000 nodes",
+        budget = "a: cannot answer exactly: the search needs more than 200 nodes",
         cap = "a: cannot answer exactly: more than 4 sets of points lie near the best";
     // Past both, the one that the search meets first.
-    if (nodes > 1000 && filled > 4) {
+    if (nodes > 200 && filled > 4) {
       EXPECT_TRUE(why == budget || why == cap) << why;
-    } else if (nodes > 1000) {
+    } else if (nodes > 200) {
       beyond++;
       EXPECT_EQ(why, budget);
     } else if (filled > 4) {
