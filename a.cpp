@@ -1631,14 +1631,13 @@ static void rootc(const Cloud<Num> &cl, Num (&c)[3], Upper upper, Num never) {
 // their count matters to a total. later[i]: the points of i's group at
 // positions after i.
 struct Quotas {
-  int quota[maxn], size[maxn], later[maxn], owed;
+  int quota[maxn], size[maxn], first[maxn], later[maxn], owed;
   bool copies[maxn];
   template <class Num>
   void start(const Cloud<Num> &cl) {
     std::fill(quota, quota + maxn, -1);
     std::fill(size, size + maxn, 0);
     std::fill(copies, copies + maxn, true);
-    int first[maxn];
     for (int i = cl.k - 1; i >= 0; i--) {
       int g = cl.group[i];
       if (g < 0) continue;
@@ -1691,7 +1690,6 @@ static Cloud<Exact> ecl;             // branching order
 static Cloud<Exact> mcl;             // mask order: the largest point first
 static long long edist[maxn][maxn];  // entries by position in ecl
 static long long mdist[maxn][maxn];  // entries by position in mcl
-static int ecopy[maxn];              // the first position of i's run of copies
 static long long ebest;              // the largest total so far
 static Exact ebestsum[3];            // the sum of y over a set with it
 static int etaken[maxn], ent;
@@ -1758,11 +1756,51 @@ static Exact exactupper(Exact bound, Exact) { return bound; }
 // bound is at most the best so far, since totals are integers: only a
 // larger one is looked for. Among copies (the same Y) only the sets that
 // take a prefix of their run are looked at: swapping copies keeps every
-// total. gain[j]: the total from position j to the points taken. Each node
+// total. So a group of copies is taken when its count is fixed, the first
+// t of its run, and its run is passed over after. gain[j]: the total from
+// position j to the points taken. Each node
 // also tries c = the sum of y over the best set so far, where the bound is
 // that set's total, and so cuts at once every node whose sets all lie on
 // that bound's far side: the tied sets of symmetric points, in particular.
 static Quotas equotas;
+
+// Nodes of the first search by what decides the totals of the sets below
+// them: the position, how many points are left to take, the taken points'
+// sum of y and the quotas (which also say which counts are fixed).
+// Two nodes with the same key have the same completions, and a completion's
+// total is k sum q - |s|^2 for the whole set: it differs between them by
+// the difference of the taken totals. So a node whose total is at most that
+// of a node with its key seen before can raise the best no more than that
+// one could: it is cut. The table forgets a key when another takes its
+// slot; only a key found in it cuts.
+struct Seen {
+  long long s[3];
+  signed char pos, r, quota[maxn / 2];  // at most 32 groups of 2 or more
+  bool operator==(const Seen &o) const { return memcmp(this, &o, sizeof o) == 0; }
+};
+const int seenroom = 1 << 15;
+static Seen seenkey[seenroom];
+static long long seentotal[seenroom];
+static bool seenused[seenroom];
+
+// Whether a node with this key and a total at least 'total' was seen;
+// remembers this one otherwise.
+static bool dominated(int pos, int r, long long total, const Quotas &qs) {
+  Seen key;
+  memset(&key, 0, sizeof key);  // the padding too, for the comparison
+  for (int t = 0; t < ent; t++)
+    for (int e = 0; e < 3; e++) key.s[e] += (long long)ecl.y[etaken[t]][e];
+  key.pos = (signed char)pos, key.r = (signed char)r;
+  for (int i = 0; i < ecl.groups && i < maxn / 2; i++)
+    key.quota[i] = (signed char)qs.quota[i];
+  unsigned long long h = 14695981039346656037ULL;  // FNV-1a over the key's bytes
+  const unsigned char *b = reinterpret_cast<const unsigned char *>(&key);
+  for (size_t i = 0; i < sizeof key; i++) h = (h ^ b[i]) * 1099511628211ULL;
+  size_t at = size_t(h % seenroom);
+  if (seenused[at] && seenkey[at] == key && seentotal[at] >= total) return true;
+  seenused[at] = true, seenkey[at] = key, seentotal[at] = total;
+  return false;
+}
 
 static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
                       const long long *gain) {
@@ -1778,9 +1816,29 @@ static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
     return;
   }
   Quotas &qs = equotas;
-  if (ecl.k - pos < r || bound(ecl, etaken, ent, pos, r, qs.quota, c, Exact(ebest) + 1,
-                               exactupper, ebestsum))
+  if (ecl.k - pos < r || dominated(pos, r, total, qs) ||
+      bound(ecl, etaken, ent, pos, r, qs.quota, c, Exact(ebest) + 1, exactupper,
+            ebestsum))
     return;
+  if (g < ecl.groups && qs.copies[g]) {  // copies: the first t of the run, the most first
+    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
+      long long next[maxn], sum = total;
+      std::copy(gain + pos, gain + ecl.k, next + pos);
+      for (int i = 0; i < t; i++) {
+        int p = qs.first[g] + i;
+        assert(ecl.group[p] == g);  // copies sit side by side (order())
+        sum += next[p];
+        for (int j = pos; j < ecl.k; j++) next[j] += edist[p][j];
+        etaken[ent++] = p;
+      }
+      Exact inner[3] = {c[0], c[1], c[2]};
+      qs.quota[g] = 0;
+      exactdive(pos, g + 1, r - t, inner, sum, next);
+      ent -= t;
+    }
+    qs.quota[g] = -1;
+    return;
+  }
   if (g < ecl.groups) {  // how many of group g, the most first
     for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
       Exact inner[3] = {c[0], c[1], c[2]};
@@ -1792,8 +1850,6 @@ static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
     return;
   }
   int mine = ecl.group[pos];
-  // Copies: any of them will do, so the first ones while the count lasts.
-  bool forced = mine >= 0 && qs.copies[mine] && qs.quota[mine] > 0;
   if (qs.takes(mine, r)) {
     long long next[maxn];
     for (int j = pos + 1; j < ecl.k; j++) next[j] = gain[j] + edist[pos][j];
@@ -1804,10 +1860,9 @@ static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
     qs.take(mine, -1);
     ent--;
   }
-  if (forced) return;
-  int skip = pos + 1;  // past pos, and past the rest of its copies
-  while (skip < ecl.k && ecopy[skip] == ecopy[pos]) skip++;
-  exactdive(skip, g, r, c, total, gain);
+  // Past pos, or past the run of copies that the counts took from.
+  bool run = mine >= 0 && qs.copies[mine];
+  exactdive(run ? qs.first[mine] + qs.size[mine] : pos + 1, g, r, c, total, gain);
 }
 
 static int mtaken[maxn], mnt;
@@ -1882,10 +1937,6 @@ static double exactwide(const long long (&whole)[maxn][3]) {
     return (long long)d[cl.pt[i]][cl.pt[j]];  // whole and below 2^53
   };
   for (int i = 0; i < ecl.k; i++) {
-    ecopy[i] = i;
-    if (i > 0 && ecl.y[i][0] == ecl.y[i - 1][0] && ecl.y[i][1] == ecl.y[i - 1][1] &&
-        ecl.y[i][2] == ecl.y[i - 1][2])
-      ecopy[i] = ecopy[i - 1];
     for (int j = 0; j < ecl.k; j++) edist[i][j] = i == j ? 0 : entry(ecl, i, j);
   }
   // The incumbent: the first m in branching order, improved by swaps.

@@ -285,6 +285,28 @@ TEST(Wide, CopiesByTheirCounts) {
   }
 }
 
+// Clusters of whole points around random centres, where a search that
+// takes a wrong count of some cluster, or drops the sets of another count
+// as if they were the same node, misses the answer.
+TEST(Wide, ClustersAgainstTheBruteForce) {
+  Rng r(12);
+  for (int i = 0; i < 48; i++) {
+    int n = int(r(21, 34)), m = int(r(2, 5)), groups = int(r(2, 5));
+    long long radius = r(1, 3),
+              spread = std::array<long long, 4>{10, 30, 100, 1000}[size_t(i % 4)];
+    std::vector<std::array<long long, 3>> centre{};
+    centre.resize(size_t(groups));
+    for (auto &c : centre)
+      for (long long &v : c) v = r(-spread, spread);
+    Instance in{n, m, {}};
+    for (int p = 0; p < n; p++) {
+      const auto &c = centre[size_t(r(0, groups - 1))];
+      for (long long v : c) in.coords.push_back(std::to_string(v + r(-radius, radius)));
+    }
+    EXPECT_TRUE(brutesame(in));
+  }
+}
+
 // Points with a NaN coordinate take no part; with fewer than m others the
 // answer is 0 and the chosen points are 1..m.
 TEST(Wide, NaNPoints) {
