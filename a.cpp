@@ -1507,6 +1507,70 @@ static bool boundat(const Cloud<Num> &cl, const int *taken, int nt, int from, in
   return true;
 }
 
+// What whole coordinates add to a node's bound (none for doubles). On each
+// axis e, a set below the node sums its taken points' y_e and r free ones;
+// each free y_e is the first free one's plus a multiple of step_e, the
+// greatest common divisor of their differences, so the set's sum lies on
+// base_e + step_e Z (base_e: the taken sum + r times the first free y_e),
+// and |sum - c|^2 is at least the squared distance from c to that lattice,
+// which the bound may subtract (T(S) = sum W + |c|^2 - |sum - c|^2). And a
+// c worth trying: the taken sum plus r times the centre of the free points'
+// box, where the bound is exact for sets of symmetric points, such as the
+// corners of a box, that tie.
+static long long gcd(long long a, long long b) {
+  while (b != 0) a %= b, std::swap(a, b);
+  return a < 0 ? -a : a;
+}
+
+template <class Num>
+struct Whole {
+  long long base[3] = {}, step[3] = {};
+  Num centre[3] = {};
+  bool on = false;
+};
+
+template <class Num>
+static Whole<Num> wholeof(const Cloud<Num> &, const int *, int, int, int) {
+  return {};
+}
+
+static Whole<Exact> wholeof(const Cloud<Exact> &cl, const int *taken, int nt, int from,
+                            int r) {
+  Whole<Exact> w;
+  if (from >= cl.k) return w;
+  w.on = true;
+  for (int e = 0; e < 3; e++) {
+    long long sum = 0, step = 0, first = (long long)cl.y[from][e], lo = first, hi = first;
+    for (int t = 0; t < nt; t++) sum += (long long)cl.y[taken[t]][e];
+    for (int i = from + 1; i < cl.k; i++) {
+      long long v = (long long)cl.y[i][e];
+      step = gcd(step, v - first), lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    w.base[e] = sum + r * first, w.step[e] = step;
+    w.centre[e] = Exact(sum) + Exact(r) * ((lo + hi) / 2);
+  }
+  return w;
+}
+
+template <class Num>
+static Num offlattice(const Whole<Num> &, const Num (&)[3]) {
+  return 0;
+}
+
+static Exact offlattice(const Whole<Exact> &w, const Exact (&c)[3]) {
+  Exact gap = 0;
+  for (int e = 0; e < 3 && w.on; e++) {
+    Exact off = c[e] - w.base[e];
+    if (w.step[e] != 0) {
+      off %= w.step[e];
+      if (off < 0) off += w.step[e];
+      off = std::min(off, w.step[e] - off);
+    }
+    gap += off * off;
+  }
+  return gap;
+}
+
 const int tries = 16;  // the most values of c that one node tries
 
 // Whether the bound proves that no completion of 'taken' with r of the
@@ -1519,15 +1583,24 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
                   const int *quota, Num (&c)[3], Num limit, Upper upper,
                   const Num *hint = nullptr) {
   Num cur[3] = {c[0], c[1], c[2]}, least = 0;
-  if (hint) {
-    Num pick[3], cc, raw, at[3] = {hint[0], hint[1], hint[2]};
-    if (!boundat(cl, taken, nt, from, r, quota, at, pick, cc, raw)) return true;
-    if (upper(raw, cc) < limit) return true;
+  Whole<Num> whole = wholeof(cl, taken, nt, from, r);
+  // The bound at one c; false where no completion meets the quotas.
+  auto at = [&](const Num(&c)[3], Num(&pick)[3], Num &u) {
+    Num cc, raw;
+    if (!boundat(cl, taken, nt, from, r, quota, c, pick, cc, raw)) return false;
+    u = upper(raw - offlattice(whole, c), cc);
+    return true;
+  };
+  const Num *centre = whole.on ? whole.centre : nullptr;
+  for (const Num *other : {hint, centre}) {
+    Num pick[3], u, c[3];
+    if (!other) continue;
+    std::copy(other, other + 3, c);
+    if (!at(c, pick, u) || u < limit) return true;
   }
   for (int step = 0; step < tries; step++) {
-    Num pick[3], cc, raw;
-    if (!boundat(cl, taken, nt, from, r, quota, cur, pick, cc, raw)) return true;
-    Num u = upper(raw, cc);
+    Num pick[3], u;
+    if (!at(cur, pick, u)) return true;
     if (step == 0 || u < least) {
       least = u;
       for (int e = 0; e < 3; e++) c[e] = cur[e];
@@ -1729,9 +1802,13 @@ static bool wholeapart(long long (&whole)[maxn][3]) {
 }
 
 // A cloud of the clean points from Y, shifted by its rounded mean so that
-// the bound's c starts near the optimum. |y| < 2^28 per axis (the points are
-// under 2^27 apart), q < 2^57, |c| <= 64 * 2^28 = 2^34: every W and bound is
-// below 2^72 in magnitude, far inside 128 bits, and exact.
+// the bound's c starts near the optimum, and doubled, so that the centre of
+// any box of them (a multiple of 1/2 in Y) is whole in y: the totals and
+// bounds of the cloud are 4 times those of the entries (twice). |y| < 2^29
+// per axis (the points are under 2^27 apart), q < 2^60, |c| <= 64 * 2^29 =
+// 2^35: every W and bound is below 2^74 in magnitude, far inside 128 bits,
+// and exact.
+const Exact twice = 4;
 static void exactcloud(const long long (&whole)[maxn][3]) {
   long long mean[3];
   for (int c = 0; c < 3; c++) {
@@ -1744,7 +1821,7 @@ static void exactcloud(const long long (&whole)[maxn][3]) {
     ecl.pt[i] = clean[i];
     ecl.q[i] = 0;
     for (int c = 0; c < 3; c++) {
-      ecl.y[i][c] = whole[i][c] - mean[c];
+      ecl.y[i][c] = 2 * (whole[i][c] - mean[c]);
       ecl.q[i] += ecl.y[i][c] * ecl.y[i][c];
     }
   }
@@ -1817,7 +1894,7 @@ static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
   }
   Quotas &qs = equotas;
   if (ecl.k - pos < r || dominated(pos, r, total, qs) ||
-      bound(ecl, etaken, ent, pos, r, qs.quota, c, Exact(ebest) + 1, exactupper,
+      bound(ecl, etaken, ent, pos, r, qs.quota, c, twice * (Exact(ebest) + 1), exactupper,
             ebestsum))
     return;
   if (g < ecl.groups && qs.copies[g]) {  // copies: the first t of the run, the most first
@@ -1888,7 +1965,7 @@ static void firstdive(int pos, int g, int r, Exact (&c)[3], long long total,
   }
   Quotas &qs = mquotas;
   if (mcl.k - pos < r || (mfound && taken > (mfirst & ~firstpoints(mcl.pt[pos]))) ||
-      bound(mcl, mtaken, mnt, pos, r, qs.quota, c, Exact(want), exactupper))
+      bound(mcl, mtaken, mnt, pos, r, qs.quota, c, twice * Exact(want), exactupper))
     return;
   while (g < mcl.groups && qs.copies[g]) g++;
   if (g < mcl.groups) {  // how many of group g, the most first
@@ -1939,18 +2016,39 @@ static double exactwide(const long long (&whole)[maxn][3]) {
   for (int i = 0; i < ecl.k; i++) {
     for (int j = 0; j < ecl.k; j++) edist[i][j] = i == j ? 0 : entry(ecl, i, j);
   }
-  // The incumbent: the first m in branching order, improved by swaps.
-  bool in[maxn] = {};
-  for (int i = 0; i < m; i++) in[i] = true;
-  swaps<long long>(ecl.k, in, [&](int i, int j) { return edist[i][j]; });
-  ebest = 0;
-  for (int i = 0; i < ecl.k; i++)
-    for (int j = i + 1; j < ecl.k; j++)
-      if (in[i] && in[j]) ebest += edist[i][j];
+  // The incumbent: the better of two starts, each improved by swaps: the
+  // first m in branching order, and the m farthest from the centre of the
+  // points' box (where the corners of a box, which tie, come first).
+  Exact mid[3], far[maxn];
   for (int e = 0; e < 3; e++) {
-    ebestsum[e] = 0;
+    Exact lo = ecl.y[0][e], hi = lo;
+    for (int i = 1; i < ecl.k; i++)
+      lo = std::min(lo, ecl.y[i][e]), hi = std::max(hi, ecl.y[i][e]);
+    mid[e] = (lo + hi) / 2;
+  }
+  int byfar[maxn];
+  for (int i = 0; i < ecl.k; i++) {
+    byfar[i] = i, far[i] = 0;
+    for (int e = 0; e < 3; e++) far[i] += (ecl.y[i][e] - mid[e]) * (ecl.y[i][e] - mid[e]);
+  }
+  sortby(byfar, byfar + ecl.k,
+         [&](int i, int j) { return far[i] > far[j] || (far[i] == far[j] && i < j); });
+  ebest = -1;
+  for (int start = 0; start < 2; start++) {
+    bool in[maxn] = {};
+    for (int i = 0; i < m; i++) in[start ? byfar[i] : i] = true;
+    swaps<long long>(ecl.k, in, [&](int i, int j) { return edist[i][j]; });
+    long long total = 0;
     for (int i = 0; i < ecl.k; i++)
-      if (in[i]) ebestsum[e] += ecl.y[i][e];
+      for (int j = i + 1; j < ecl.k; j++)
+        if (in[i] && in[j]) total += edist[i][j];
+    if (total <= ebest) continue;
+    ebest = total;
+    for (int e = 0; e < 3; e++) {
+      ebestsum[e] = 0;
+      for (int i = 0; i < ecl.k; i++)
+        if (in[i]) ebestsum[e] += ecl.y[i][e];
+    }
   }
   long long gain[maxn] = {};
   ent = 0;

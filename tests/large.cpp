@@ -405,21 +405,27 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
   Rng r(9);
   int within = 0, beyond = 0, roomy = 0, crowded = 0;
   for (int i = 0; i < 24; i++) {
-    // Ties among whole numbers, clusters, and a grid whose sums round.
-    Kind kind = i % 3 == 0 ? corners : i % 3 == 1 ? clustered : grid;
-    Instance in = points(r, kind, int(r(24, 28)), int(r(3, 8)), kind == grid ? 0.1 : 1);
+    // Clusters of whole numbers, grids whose sums round, and whole grids of
+    // 64 points, where thousands of sets nearly tie.
+    Kind kind = i % 3 == 1 ? clustered : grid;
+    bool large = i % 3 == 0;
+    Instance in =
+        points(r, kind, large ? 64 : int(r(24, 28)), int(large ? r(17, 31) : r(3, 8)),
+               kind == grid && !large ? 0.1 : 1);
     Outcome full = run(SOLVER, text(in), {"-vp"});
     Outcome small = run(SMALL, text(in), {"-p"});
     ASSERT_EQ(full.status, 0) << text(in) << full.err;
-    long long nodes = said(full.err, "after ");
-    long long filled = said(full.err, "nodes, ");
+    // The fill route's line: N sets near the best after X nodes, F filled.
+    // N counts every set that was ever near the best so far, the most that
+    // a smaller store can have held at once; F those near the last best.
+    long long nodes = said(full.err, "after "), filled = said(full.err, "nodes, "),
+              near = said(full.err, "wide-fill (");
     ASSERT_GT(nodes, 0) << full.err;
     std::string why = small.err.substr(0, small.err.find(';'));
     const std::string
         budget = "a: cannot answer exactly: the search needs more than 200 nodes",
         cap = "a: cannot answer exactly: more than 4 sets of points lie near the best";
-    // Past both, the one that the search meets first.
-    if (nodes > 200 && filled > 4) {
+    if (nodes > 200 && near > 4) {  // past both, or the cap first
       EXPECT_TRUE(why == budget || why == cap) << why;
     } else if (nodes > 200) {
       beyond++;
@@ -427,6 +433,8 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
     } else if (filled > 4) {
       crowded++;
       EXPECT_EQ(why, cap);
+    } else if (near > 4) {  // the store thinned in time, or not
+      EXPECT_TRUE(small.status == 0 ? small.out == full.out : why == cap) << why;
     } else {
       within++;
       roomy += filled >= 0;
