@@ -152,6 +152,20 @@ const int low = 6;
 // values that the tests have been run with.
 static_assert(low >= 2 && low <= 7, "low from 2 to 7");
 
+// Past 20 points: the search's budget in nodes, over all of a run's
+// searches, and the most sets that the fill route keeps near the best:
+// beyond either, the instance is refused. A count, never a clock, so that
+// an input has the same outcome everywhere. The tests build a second solver
+// with small ones.
+#ifndef A_BUDGET
+#define A_BUDGET 2000000
+#endif
+#ifndef A_NEARCAP
+#define A_NEARCAP 256
+#endif
+const long long budget = A_BUDGET;
+const int nearcap = A_NEARCAP;
+
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
 #ifdef __FAST_MATH__
@@ -191,9 +205,12 @@ double x[maxn + 1][3], d[maxn + 1][maxn + 1], ans;
 
 // What the options ask for beyond the answer (options()).
 static bool showpoints, verbose;
+typedef unsigned long long Set;  // up to 64 points: bit p - 1 for point p
 // The chosen set when showpoints: the first mask of m points, in increasing
-// order, whose total is the answer; -1 when m is outside 1..n.
-static int chosen = -1;
+// order, whose total is the answer; empty when m is outside 1..n.
+static Set chosen;
+
+static Set firstpoints(int k) { return k >= maxn ? ~Set(0) : (Set(1) << k) - 1; }
 
 double sqr(double v) { return v * v; }
 
@@ -1197,39 +1214,94 @@ const int roomfor = 256;  // the most sets kept: beyond that, the full fill
 // Room for one set at least; and kept << m, kept <= roomfor and m <= 20,
 // fits in a long long.
 static_assert(roomfor >= 1 && roomfor <= 1 << 20, "roomfor from 1 to 2^20");
-struct Near {
-  int mask;
-  double total;  // A(S)
-};
-static Near nearsets[roomfor];
-static int nears;
-static double bestnear;   // the largest A(S) so far
-static double keepwidth;  // w above
-static bool crowded;      // more sets near bestnear than nearsets holds
+
+// gamma_k above: the bound on k roundings.
+static double gammaof(int k) {
+  const double u = DBL_EPSILON / 2;
+  return k * u / (1 - k * u);
+}
 
 // Whether A(S) = total is within best * w of best.
 static bool near(double total, double best, double w) { return best - total <= best * w; }
 
-// While the search runs, sets are kept against the best A so far, b <= B,
-// with twice the width: a set that passes the final test against B passes
-// this one against every such b, so none that counts is lost when a larger
-// best drops the others. (Where A(S) <= b, b - A(S) <= B - A(S) <= B w
-// (1 + u), and b >= A(S) >= B (1 - 2 w), so 2 b w (1 - u) is larger.)
-static void keepnear(int mask, double total) {
-  if (crowded || !near(total, bestnear, 2 * keepwidth)) return;
-  if (nears == roomfor) {
-    int count = 0;
-    for (int i = 0; i < nears; i++)
-      if (near(nearsets[i].total, bestnear, 2 * keepwidth))
-        nearsets[count++] = nearsets[i];
-    nears = count;
-    if (nears == roomfor) {
-      crowded = true;
-      return;
-    }
-  }
-  nearsets[nears++] = Near{mask, total};
+// The fill over the m <= 20 points of 'set' (bit p - 1 for point p) alone,
+// numbered 1..m in ascending order: returns f[set], the largest total of m
+// points among them. What the fills before left in f is never read: the
+// fill writes every used mask before it reads it (B7).
+static double subfill(Set set) {
+  int member[21], count = 0;
+  for (int p = 1; p <= n; p++)
+    if (set >> (p - 1) & 1) member[++count] = p;
+  assert(count == m && m <= 20);
+  static Row part[21];  // zero past m, as the fill needs
+  for (int i = 1; i <= m; i++)
+    for (int k = 1; k <= m; k++) part[i][k] = i == k ? 0 : d[member[i]][member[k]];
+  return fill(Instance{m, m, part});
 }
+
+// The sets near the best A so far, for the routes that fill only those (this
+// one, and the fill route past 20 points); a run takes one route. While the
+// search runs, sets are kept against the best A so far, b <= B, with twice
+// the width: a set that passes the final test against B passes this one
+// against every such b, so none that counts is lost when a larger best drops
+// the others. (Where A(S) <= b, b - A(S) <= B - A(S) <= B w (1 + u), and
+// b >= A(S) >= B (1 - 2 w), so 2 b w (1 - u) is larger.)
+struct Nearsets {
+  struct Near {
+    Set mask;
+    double total;  // A(S)
+  } sets[std::max(roomfor, nearcap)];
+  int size, room;  // room: roomfor or nearcap, the route's
+  double best;     // the largest A(S) so far
+  double width;    // w
+  bool crowded;    // more sets near best than room: the store takes no more
+
+  void start(int most, double w, double incumbent) {
+    size = 0, room = most, width = w, best = incumbent, crowded = false;
+  }
+  // Whether a set of A(S) = total is kept against the best so far.
+  bool keeps(double total) const { return near(total, best, 2 * width); }
+  // Drops the sets farther than best * w from best.
+  void thin(double w) {
+    int count = 0;
+    for (int i = 0; i < size; i++)
+      if (near(sets[i].total, best, w)) sets[count++] = sets[i];
+    size = count;
+  }
+  // A full store is thinned to the sets still kept, and crowded when it
+  // stays full.
+  void keep(Set mask, double total) {
+    if (crowded || !keeps(total)) return;
+    if (size == room) {
+      thin(2 * width);
+      crowded = size == room;
+      if (crowded) return;
+    }
+    sets[size++] = Near{mask, total};
+  }
+  // After the search: keeps only the sets that pass the final test, against
+  // B, and returns how many the search had kept.
+  int narrow() {
+    int searched = size;
+    thin(width);
+    return searched;
+  }
+  // The largest of 0 and the kept sets' f, and, when it is above 0, the
+  // first of them in mask order with it in 'chosen' (which starts as the
+  // first m points). Every set whose f is the answer is kept, so the first
+  // in mask order among them too.
+  double fillkept() const {
+    double answer = 0;
+    for (int i = 0; i < size; i++) {
+      double total = subfill(sets[i].mask);
+      if (total > answer || (total == answer && sets[i].mask < chosen))
+        chosen = sets[i].mask;
+      answer = larger(answer, total);
+    }
+    return answer;
+  }
+};
+static Nearsets nearsets;
 
 // The sets of the last three points of a leaf of the search one by one,
 // each summed as threemore() sums it.
@@ -1239,14 +1311,15 @@ static void triples(int p, double total, const double *gain, int taken) {
       double base = gain[q] + gain[u] + row[q][u];
       const double *both = bothrows[twofrom[q] + u - q - 1];
       for (int j = u + 1; j <= n; j++)
-        keepnear(taken + bit[q] + bit[u] + bit[j], total + (base + gain[j] + both[j]));
+        nearsets.keep(taken + bit[q] + bit[u] + bit[j],
+                      total + (base + gain[j] + both[j]));
     }
 }
 
 // Whether no set of a node whose childbound() is 'bound' can be kept:
-// keepnear() would refuse each, now and against every larger best, and
-// none raises bestnear, so a cut leaves nears, bestnear and crowded as they
-// were. Let b = bestnear and S a set of the node, T(S) the exact sum of its
+// nearsets.keep() would refuse each, now and against every larger best,
+// and none raises its best, so a cut leaves the store as it was. Let b =
+// nearsets.best and S a set of the node, T(S) the exact sum of its
 // entries: A(S) <= T(S) (1 + g), g = gamma_{m+1} <= 22 u (see above).
 // childbound() adds sums of entries >= 0, each at least the part of T(S)
 // that it stands for where computed exactly (see there). Computed, an entry
@@ -1261,19 +1334,20 @@ static void triples(int p, double total, const double *gain, int taken) {
 // no; and A(S) < b. With b >= 2^-900 the right side is a normal double, and
 // so is the left wherever it is below it; under that, nothing is cut.
 static bool beyond(double bound) {
-  return bestnear >= 0x1p-900 && bound * (1 + 0x1p-43) < bestnear * (1 - 5 * keepwidth);
+  double b = nearsets.best;
+  return b >= 0x1p-900 && bound * (1 + 0x1p-43) < b * (1 - 5 * nearsets.width);
 }
 
 // grow(), keeping the sets of m points near the best: a leaf's sets are
 // gone through one by one only when its best is near the best so far, and a
 // node only when beyond() does not cut it.
 static void gather(int p, int left, double total, const double *gain, int taken) {
-  if (crowded) return;
+  if (nearsets.crowded) return;
   if (left == 3) {
     lanes best = threemore(p, gain, lanes{never, never});
     double top = total + larger(best[0], best[1]);
-    bestnear = larger(bestnear, top);
-    if (near(top, bestnear, 2 * keepwidth)) triples(p, total, gain, taken);
+    nearsets.best = larger(nearsets.best, top);
+    if (nearsets.keeps(top)) triples(p, total, gain, taken);
     return;
   }
   double after[22];
@@ -1286,27 +1360,12 @@ static void gather(int p, int left, double total, const double *gain, int taken)
   }
 }
 
-// The fill over the m <= 20 points of 'set' (bit p - 1 for point p) alone,
-// numbered 1..m in ascending order: returns f[set], the largest total of m
-// points among them. What the fills before left in f is never read: the
-// fill writes every used mask before it reads it (B7).
-static double subfill(unsigned long long set) {
-  int member[21], count = 0;
-  for (int p = 1; p <= n; p++)
-    if (set >> (p - 1) & 1) member[++count] = p;
-  assert(count == m && m <= 20);
-  static Row part[21];  // zero past m, as the fill needs
-  for (int i = 1; i <= m; i++)
-    for (int k = 1; k <= m; k++) part[i][k] = i == k ? 0 : d[member[i]][member[k]];
-  return fill(Instance{m, m, part});
-}
-
 // Why the pruned route gave way to the full fill, each for its own reason.
 enum Fallback : int {
   notfallen,
   outofrange,  // m outside 3..n - 2: a set of m points leaves fewer than two out
   unbounded,   // a NaN or infinite entry, or a sum that may pass DBL_MAX
-  toomany,     // more sets near the best than nearsets holds
+  toomany,     // more sets near the best than roomfor
   costly,      // the near sets' fills would cost more than half the full fill
 };
 static const char *const fallbacks[] = {
@@ -1331,34 +1390,23 @@ static Fallback pruned(double &answer) {
   // NaN or infinite entries, or sums that might round up past DBL_MAX: any
   // tree's sum is within a few units of roundoff of the exact sum of all.
   if (!(all <= DBL_MAX / 4)) return unbounded;
-  const double u = DBL_EPSILON / 2, h = m + 1;
-  keepwidth = 9 * (h * u / (1 - h * u));
+  nearsets.start(roomfor, 9 * gammaof(m + 1), 0);
   regroup();
   double gain[padded] = {};
   gain[n + 1] = never;
   gather(1, m, 0, gain, 0);
-  if (crowded) return toomany;
+  if (nearsets.crowded) return toomany;
   // Not every entry is 0, or the exact path would have run: some entry has a
   // fraction, or they pass 2^53 in all. A regrouped total of sets with that
   // entry is at least that entry, since sums of terms >= 0 round to nearest.
-  assert(bestnear > 0);
-  int kept = 0;
-  for (int i = 0; i < nears; i++)
-    if (near(nearsets[i].total, bestnear, keepwidth)) nearsets[kept++] = nearsets[i];
+  assert(nearsets.best > 0);
+  int searched = nearsets.narrow(), kept = nearsets.size;
   // The full fill's masks, of at most m points, against m-point fills.
   long long masks = 0, ways = 1;
   for (int k = 0; k <= m; k++) masks += ways, ways = ways * (n - k) / (k + 1);
   if ((long long)kept << m > masks / 2) return costly;
-  say("route: pruned (%d sets near the best while searching, %d filled)", nears, kept);
-  answer = 0;
-  // Every set whose f is the answer is kept (see above), so the first of
-  // them in mask order is among the kept ones.
-  for (int i = 0; i < kept; i++) {
-    double total = subfill(unsigned(nearsets[i].mask));
-    if (total > answer || (total == answer && nearsets[i].mask < chosen))
-      chosen = nearsets[i].mask;
-    answer = larger(answer, total);
-  }
+  say("route: pruned (%d sets near the best while searching, %d filled)", searched, kept);
+  answer = nearsets.fillkept();
   return notfallen;
 }
 
@@ -1396,30 +1444,14 @@ static Fallback pruned(double &answer) {
 // starts from the parent's, then goes to the sum of the points that the
 // bound picked, then halfway there at each step (bound()).
 
-typedef unsigned long long Set;        // up to 64 points: bit p - 1 for point p
 __extension__ typedef __int128 Exact;  // the exact route's bounds (see exactcloud())
 
-// The search's budget in nodes, over all of a run's searches, and the most
-// sets that the fill route keeps near the best: beyond either, the instance
-// is refused. A count, never a clock, so that an input has the same outcome
-// everywhere. The tests build a second solver with small ones.
-#ifndef A_BUDGET
-#define A_BUDGET 2000000
-#endif
-#ifndef A_NEARCAP
-#define A_NEARCAP 256
-#endif
-const long long budget = A_BUDGET;
-const int nearcap = A_NEARCAP;
 // The fill route's overflow guard on the sum of all clean entries: every
 // bound below stays far from DBL_MAX (m |y|^2, |c|^2 <= 64^2 * 2^900).
 const double guard = 0x1p900;
 
-static Set widechosen;  // 'chosen' when n > 20
 static long long nodes;
 static int cleans, clean[maxn];  // the points without a NaN coordinate, ascending
-
-static Set firstpoints(int k) { return k >= maxn ? ~Set(0) : (Set(1) << k) - 1; }
 
 // Refuses an instance past 20 points: one line on standard error that says
 // why and what the answer would have been, nothing on standard output.
@@ -2075,7 +2107,7 @@ static double exactwide(const long long (&whole)[maxn][3]) {
     mfound = false;
     firstdive(0, 0, m, c, 0, none2, 0, ebest);
     assert(mfound);
-    widechosen = mfirst;
+    chosen = mfirst;
     say("points: the first set in mask order after %lld nodes in all", nodes);
   }
   return double(ebest);
@@ -2093,7 +2125,7 @@ static double exactwide(const long long (&whole)[maxn][3]) {
 // totals; f[S]: m - 1, see pruned()). So both lie within g T_d(S) of
 // T_d(S), g = gamma_{2m}, and the pruned route's argument holds as it is:
 // with B the largest A, every set whose f is the answer has B - A(S) <= B w,
-// w = 9 g, and sets are kept against the best so far with 2 w (keepnear()).
+// w = 9 g, and sets are kept against the best so far with 2 w (Nearsets).
 //
 // The bound is made from coordinates, in doubles, and must be above A(S)
 // for every set S below the node:
@@ -2121,25 +2153,12 @@ static double exactwide(const long long (&whole)[maxn][3]) {
 // each of its terms >= 0 but B, and B + E >= the exact bound >= 0.
 // A node is cut when that bound is below b (1 - 3 w), b the best A so far:
 // every set below it has B - A(S) > 3 B w - (roundings of the limit, a few
-// u) > 2 B w, so it fails every test of keepnear() and the last one.
+// u) > 2 B w, so it fails every test of nearsets.keep() and the last one.
 
 static Cloud<double> rcl;
 static double rdist[maxn][maxn];  // entries by position in rcl
 static double topq;               // Q: the sum of the m largest q
 static int rtaken[maxn], rnt;
-struct Wide {
-  Set mask;
-  double total;  // A(S)
-};
-static Wide widenear[nearcap];
-static int widenears;
-static double widebest;   // the largest A so far
-static double widewidth;  // w
-
-static double gammaof(int k) {
-  const double u = DBL_EPSILON / 2;
-  return k * u / (1 - k * u);
-}
 
 // The fill route's bound at c, as argued above.
 static double fillupper(double bound, double cc) {
@@ -2161,38 +2180,23 @@ static double widetotal(const int *taken, int count) {
   return total;
 }
 
-// keepnear() for sets of 64 points: kept against the best so far with
-// twice the width; a full store is thinned to the sets still near, and
-// refused when it stays full.
-static void keepwide(Set mask, double total) {
-  if (!near(total, widebest, 2 * widewidth)) return;
-  if (widenears == nearcap) {
-    int kept = 0;
-    for (int i = 0; i < widenears; i++)
-      if (near(widenear[i].total, widebest, 2 * widewidth))
-        widenear[kept++] = widenear[i];
-    widenears = kept;
-    if (widenears == nearcap)
-      cannot("more than %d sets of points lie near the best", nearcap);
-  }
-  widenear[widenears++] = Wide{mask, total};
-}
-
 static Quotas rquotas;
 
 static void filldive(int pos, int g, int r, double (&c)[3]) {
   count();
   if (r == 0) {
     double total = widetotal(rtaken, rnt);
-    widebest = larger(widebest, total);
+    nearsets.best = larger(nearsets.best, total);
     Set mask = 0;
     for (int t = 0; t < rnt; t++) mask |= Set(1) << (rcl.pt[rtaken[t]] - 1);
-    keepwide(mask, total);
+    nearsets.keep(mask, total);
+    if (nearsets.crowded)
+      cannot("more than %d sets of points lie near the best", nearcap);
     return;
   }
   Quotas &qs = rquotas;
   if (rcl.k - pos < r || bound(rcl, rtaken, rnt, pos, r, qs.quota, c,
-                               widebest * (1 - 3 * widewidth), fillupper))
+                               nearsets.best * (1 - 3 * nearsets.width), fillupper))
     return;
   if (g < rcl.groups) {  // how many of group g, the most first
     for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
@@ -2239,7 +2243,6 @@ static double fillwide() {
   sortby(qs, qs + cleans, [](double p, double q) { return p > q; });
   topq = 0;
   for (int i = 0; i < m; i++) topq += qs[i];
-  widewidth = 9 * gammaof(2 * m);
   double c[3];
   const double none = -DBL_MAX;
   rootc(rcl, c, fillupper, none);
@@ -2255,35 +2258,18 @@ static double fillwide() {
   rnt = 0;
   for (int i = 0; i < rcl.k; i++)
     if (in[i]) rtaken[rnt++] = i;
-  widebest = widetotal(rtaken, rnt);
+  nearsets.start(nearcap, 9 * gammaof(2 * m), widetotal(rtaken, rnt));
   rnt = 0;
-  widenears = 0;
   filldive(0, 0, m, c);
-  int kept = 0;
-  for (int i = 0; i < widenears; i++)
-    if (near(widenear[i].total, widebest, widewidth)) widenear[kept++] = widenear[i];
-  say("route: wide-fill (%d sets near the best after %lld nodes, %d filled)", widenears,
-      nodes, kept);
-  double answer = 0;
-  // Every set whose f is the answer is kept, so the first in mask order too.
-  for (int i = 0; i < kept; i++) {
-    double total = subfill(widenear[i].mask);
-    if (total > answer || (total == answer && widenear[i].mask < widechosen))
-      widechosen = widenear[i].mask;
-    answer = larger(answer, total);
-  }
-  return answer;
+  int searched = nearsets.narrow();
+  say("route: wide-fill (%d sets near the best after %lld nodes, %d filled)", searched,
+      nodes, nearsets.size);
+  return nearsets.fillkept();
 }
 
-// The answer for 21 <= n <= 64, with the first set of m points in mask order
-// whose total it is in widechosen; or a refusal.
+// The answer for 21 <= n <= 64 and 2 <= m <= n, with the first set of m
+// points in mask order whose total it is in 'chosen'; or a refusal.
 static double solvewide() {
-  say("width: %d lanes", lanes_chosen());
-  widechosen = m >= 1 && m <= n ? firstpoints(m) : 0;  // every set ties at 0
-  if (m < 2 || m > n) {
-    say("route: none (m is outside 2..n, so no pair is chosen)");
-    return 0;
-  }
   cleans = 0;
   for (int p = 1; p <= n; p++)
     if (x[p][0] == x[p][0] && x[p][1] == x[p][1] && x[p][2] == x[p][2])
@@ -2332,16 +2318,19 @@ static int firstfilled(double best) {
   return -1;
 }
 
-// The largest total of m points, or 0 when no two points can be chosen: the
-// direct search when no sum can round, else the fill, over the few sets
-// that can hold the answer where the pruned route pays, else over all.
-// Sets 'chosen' when showpoints, unless the answer is 0.
+// The largest total of m points, or 0 when no two points can be chosen:
+// past 20 points solvewide(); else the direct search when no sum can round,
+// else the fill, over the few sets that can hold the answer where the pruned
+// route pays, else over all. Sets 'chosen' when showpoints: every route
+// leaves it as it starts here unless its answer is above 0.
 static double solve() {
   say("width: %d lanes", lanes_chosen());
+  chosen = m >= 1 && m <= n ? firstpoints(m) : 0;  // every set ties at 0
   if (m < 2 || m > n) {
     say("route: none (m is outside 2..n, so no pair is chosen)");
     return 0;
   }
+  if (n > 20) return solvewide();
   if (exact()) {
     say("route: exact (every entry whole and their sum below 2^53: no sum rounds)");
     return search();
@@ -2363,7 +2352,7 @@ static void print() {
   if (showpoints) {
     const char *space = "";
     for (int p = 1; p <= n; p++)
-      if (n > 20 ? widechosen >> (p - 1) & 1 : chosen > 0 && (chosen & a[p]))
+      if (chosen >> (p - 1) & 1)
         written = written && printf("%s%d", space, p) >= 0, space = " ";
     written = written && putchar('\n') != EOF;
   }
@@ -2378,12 +2367,7 @@ int main(int argc, char **argv) {
   readpoints();
   cleardistances();
   build();
-  if (n > 20) {
-    ans = solvewide();
-  } else {
-    ans = solve();  // fills f and selects from it, or searches without it
-    if (ans == 0 && m >= 1 && m <= n) chosen = (1 << m) - 1;  // every set ties at 0
-  }
+  ans = solve();
   print();
   return answered;
 }
