@@ -14,10 +14,14 @@
 // system, from wait4): on a host shared with other work, a process waits for
 // a core, and only its wall time counts that.
 //
-//   bench SOLVER REFERENCE READONLY [ROUNDS]
+//   bench SOLVER REFERENCE READONLY [READONLY_STATIC] [ROUNDS]
 //   bench --growth SOLVER REFERENCE [PAIRS]
 //   bench --versus SOLVER_A SOLVER_B [PAIRS]
 //   bench --wide SOLVER [RUNS]
+//
+// READONLY_STATIC is the same reads linked as the solver is; without it, its
+// row is skipped. A fourth argument of digits alone is ROUNDS (a program
+// named so is given as ./NAME).
 //
 // With --wide, a table of the solver's times past 20 points, by n, kind of
 // instance and m, with the route that each took or the refusal.
@@ -32,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -167,6 +172,11 @@ void time_pairs(const char *solver, const char *other, const std::string &input,
     p.cpu_ratio.push_back(b.cpu_seconds / a.cpu_seconds);
     if (outputs) outputs->push_back(out_a), outputs->push_back(out_b);
   }
+}
+
+// Whether 'text' is one or more digits and nothing else.
+bool digits(const char *text) {
+  return *text && strspn(text, "0123456789") == strlen(text);
 }
 
 // The count given as 'text', from 1 to 1000, or 'fallback' when there is none.
@@ -454,38 +464,54 @@ int main(int argc, char **argv) {
     }
     return versus(argv[2], argv[3], count_arg(argc > 4 ? argv[4] : nullptr, "PAIRS", 35));
   }
-  if (argc < 4 || argc > 5) {
+  if (argc < 4 || argc > 6) {
     fprintf(stderr,
-            "usage: bench SOLVER REFERENCE READONLY [ROUNDS]\n"
+            "usage: bench SOLVER REFERENCE READONLY [READONLY_STATIC] [ROUNDS]\n"
             "       bench --growth SOLVER REFERENCE [PAIRS]\n"
             "       bench --versus SOLVER_A SOLVER_B [PAIRS]\n");
     return 2;
   }
-  int rounds = count_arg(argc > 4 ? argv[4] : nullptr, "ROUNDS", 7);
+  const char *static_floor = argc > 4 && !digits(argv[4]) ? argv[4] : nullptr;
+  if (argc == 6 && !static_floor) {
+    fprintf(stderr, "bench: READONLY_STATIC '%s' is a number: give it as ./%s\n", argv[4],
+            argv[4]);
+    return 2;
+  }
+  int rounds =
+      count_arg(argc > 4 + !!static_floor ? argv[argc - 1] : nullptr, "ROUNDS", 7);
   struct Case {
     const char *what;
     int n, m;
     bool real;
-    const char *against;  // the program it is compared with
+    const char *against;  // the program it is compared with, or null
+    const char *name;     // its name in the report
     double least;         // the speed-up that it must reach
     double memory;        // the most peak memory against the other's, or 0
     int repeat;           // pairs per round: more where one pair takes 1 ms
   } cases[] = {
-      {"real, n = 20, m = 20", 20, 20, true, argv[2], 170, 1.05, 1},
-      {"real, n = 20, m = 10", 20, 10, true, argv[2], 400, 1.05, 1},
-      {"integer, n = 20, m = 10", 20, 10, false, argv[2], 520, 1.05, 1},
+      {"real, n = 20, m = 20", 20, 20, true, argv[2], "reference", 170, 1.05, 1},
+      {"real, n = 20, m = 10", 20, 10, true, argv[2], "reference", 400, 1.05, 1},
+      {"integer, n = 20, m = 10", 20, 10, false, argv[2], "reference", 520, 1.05, 1},
       // Runs of well under a millisecond, mostly the start of a process: the
       // solver, linked statically, must start and solve sooner than the
       // reads alone take when linked dynamically (as READONLY is). A few
       // pairs leave the median ratio a few percent off.
-      {"real, n = 12, m = 6", 12, 6, true, argv[3], 1.2, 0, 20},
+      {"real, n = 12, m = 6", 12, 6, true, argv[3], "read only", 1.2, 0, 20},
+      // Against the same reads, started as the solver is: what is left is the
+      // time to solve, which may add at most a tenth to the floor's time.
+      {"integer, n = 20, m = 10", 20, 10, false, static_floor, "static floor", 1 / 1.1, 0,
+       20},
   };
-  printf("%s build, %d rounds on each of 3 instances (times 20 for n = 12)\n", BUILD_TYPE,
-         rounds);
-  printf("%-24s %-10s %10s %10s %9s %7s %10s %10s %7s\n", "instances", "against",
+  printf("%s build, %d rounds on each of 3 instances (times 20 against the floors)\n",
+         BUILD_TYPE, rounds);
+  printf("%-24s %-12s %10s %10s %9s %7s %10s %10s %7s\n", "instances", "against",
          "solver ms", "other ms", "speed-up", "target", "solver kB", "other kB", "limit");
   bool missed = false;
   for (const Case &c : cases) {
+    if (!c.against) {
+      printf("%-24s %-12s skipped: no READONLY_STATIC given\n", c.what, c.name);
+      continue;
+    }
     Pairs p;
     for (unsigned seed = 1; seed <= 3; seed++) {
       std::string input = instance(c.n, c.m, c.real, seed);
@@ -497,9 +523,9 @@ int main(int argc, char **argv) {
     bool fast = speedup >= c.least, small = !c.memory || kb <= c.memory * other_kb;
     char limit[16] = "";
     if (c.memory) snprintf(limit, sizeof limit, "%.2fx", c.memory);
-    printf("%-24s %-10s %10.3f %10.3f %8.2fx %6.2fx %10.0f %10.0f %7s  %s\n", c.what,
-           c.against == argv[2] ? "reference" : "read only", 1e3 * median(p.mine),
-           1e3 * median(p.theirs), speedup, c.least, kb, other_kb, limit,
+    printf("%-24s %-12s %10.3f %10.3f %8.2fx %6.2fx %10.0f %10.0f %7s  %s\n", c.what,
+           c.name, 1e3 * median(p.mine), 1e3 * median(p.theirs), speedup, c.least, kb,
+           other_kb, limit,
            fast && small ? "ok"
            : !fast       ? "MISSED: speed"
                          : "MISSED: memory");
