@@ -375,11 +375,12 @@ static void readpoints() {
 
 // ---- The table of distances ----
 
-// Clears d alone. f is still all zero, as the process started it and as the
-// plain algorithm clears it, since a process solves one instance; the fill
-// reads those zeros as the start of its maximums, and clearing all of f would
-// cost more than solving a small instance.
-static void cleardistances() { memset(d, 0, sizeof d); }
+// Clears the rows of d that the instance uses, 0..n, which build() adds
+// into; the rest stays as the process started it, zero, like all of f (a
+// process solves one instance): the fill reads those zeros as the start of
+// its maximums, and clearing all of d and f would cost more than solving a
+// small instance.
+static void cleardistances() { memset(d, 0, sizeof d[0] * size_t(n + 1)); }
 
 static void build() {
   for (int p = 1; p <= n; p++)
