@@ -1604,17 +1604,18 @@ static Exact offlattice(const Whole<Exact> &w, const Exact (&c)[3]) {
   return gap;
 }
 
-const int tries = 16;  // the most values of c that one node tries
+const int tries = 8;  // the most values of c that one node tries
 
 // Whether the bound proves that no completion of 'taken' with r of the
 // positions from..k-1, as the quotas allow, reaches 'limit': none meets the
-// quotas, or upper(bound, |c|^2) < limit at one of the c tried: 'hint'
-// first where given, then c and the steps from it. Leaves in c the one of
-// the smallest bound among the steps, for the children.
+// quotas, or upper(bound, |c|^2) < limit at one of the c tried: 'hint' and
+// 'also' first where given, then for whole coordinates the centre of the
+// free points' box (wholeof()), then c and the steps from it. Leaves in c
+// the one of the smallest bound among the steps, for the children.
 template <class Num, class Upper>
 static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int r,
                   const int *quota, Num (&c)[3], Num limit, Upper upper,
-                  const Num *hint = nullptr) {
+                  const Num *hint = nullptr, const Num *also = nullptr) {
   Num cur[3] = {c[0], c[1], c[2]}, least = 0;
   Whole<Num> whole = wholeof(cl, taken, nt, from, r);
   // The bound at one c; false where no completion meets the quotas.
@@ -1625,7 +1626,7 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
     return true;
   };
   const Num *centre = whole.on ? whole.centre : nullptr;
-  for (const Num *other : {hint, centre}) {
+  for (const Num *other : {hint, also, centre}) {
     Num pick[3], u, c[3];
     if (!other) continue;
     std::copy(other, other + 3, c);
@@ -1798,6 +1799,10 @@ static long long edist[maxn][maxn];  // entries by position in ecl
 static long long mdist[maxn][maxn];  // entries by position in mcl
 static long long ebest;              // the largest total so far
 static Exact ebestsum[3];            // the sum of y over a set with it
+// The root's centre (wholeof()), tried at every node: once the best is
+// found, a c that bounds all the sets bounds those of every node.
+static Exact erootcentre[3];
+static Exact mrootcentre[3];  // the same for the mask order
 static int etaken[maxn], ent;
 
 // Whether the clean points' coordinates are whole numbers apart and every
@@ -1928,7 +1933,7 @@ static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
   Quotas &qs = equotas;
   if (ecl.k - pos < r || dominated(pos, r, total, qs) ||
       bound(ecl, etaken, ent, pos, r, qs.quota, c, twice * (Exact(ebest) + 1), exactupper,
-            ebestsum))
+            ebestsum, erootcentre))
     return;
   if (g < ecl.groups && qs.copies[g]) {  // copies: the first t of the run, the most first
     for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
@@ -1944,9 +1949,9 @@ static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
       Exact inner[3] = {c[0], c[1], c[2]};
       qs.quota[g] = 0;
       exactdive(pos, g + 1, r - t, inner, sum, next);
+      qs.quota[g] = -1;
       ent -= t;
     }
-    qs.quota[g] = -1;
     return;
   }
   if (g < ecl.groups) {  // how many of group g, the most first
@@ -1955,8 +1960,8 @@ static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
       qs.quota[g] = t, qs.owed += t;
       exactdive(pos, g + 1, r, inner, total, gain);
       qs.owed -= t;
+      qs.quota[g] = -1;
     }
-    qs.quota[g] = -1;
     return;
   }
   int mine = ecl.group[pos];
@@ -1998,7 +2003,8 @@ static void firstdive(int pos, int g, int r, Exact (&c)[3], long long total,
   }
   Quotas &qs = mquotas;
   if (mcl.k - pos < r || (mfound && taken > (mfirst & ~firstpoints(mcl.pt[pos]))) ||
-      bound(mcl, mtaken, mnt, pos, r, qs.quota, c, twice * Exact(want), exactupper))
+      bound(mcl, mtaken, mnt, pos, r, qs.quota, c, twice * Exact(want), exactupper,
+            ebestsum, mrootcentre))
     return;
   while (g < mcl.groups && qs.copies[g]) g++;
   if (g < mcl.groups) {  // how many of group g, the most first
@@ -2085,6 +2091,8 @@ static double exactwide(const long long (&whole)[maxn][3]) {
   }
   long long gain[maxn] = {};
   ent = 0;
+  Whole<Exact> root = wholeof(ecl, etaken, 0, 0, m);
+  std::copy(root.centre, root.centre + 3, erootcentre);
   exactdive(0, 0, m, c, 0, gain);
   say("route: wide-exact (whole coordinates, every sum exact: the largest total after "
       "%lld nodes)",
@@ -2101,6 +2109,8 @@ static double exactwide(const long long (&whole)[maxn][3]) {
     for (int i = 0; i < mcl.k; i++)
       for (int j = 0; j < mcl.k; j++) mdist[i][j] = i == j ? 0 : entry(mcl, i, j);
     rootc(mcl, c, exactupper, none);
+    Whole<Exact> mroot = wholeof(mcl, mtaken, 0, 0, m);
+    std::copy(mroot.centre, mroot.centre + 3, mrootcentre);
     grouping(mcl);
     mquotas.start(mcl);
     long long none2[maxn] = {};
