@@ -1483,57 +1483,105 @@ struct Cloud {
   Num y[maxn][3], q[maxn];
 };
 
-// One bound at c, for the points 'taken' (positions) and r more among the
-// positions from..k-1, quota[g] of them from the free points of each group
-// g whose count is fixed: sets 'result' to sum W over taken + the largest
-// free W that the quotas allow (the quota[g] largest of each such group, and
-// the largest others for the rest of r) + |c|^2, each sum in Num's
-// arithmetic, and 'pick' to the sum of y over the points it counts; cc is
-// |c|^2. Returns false when too few free points are left to meet the
-// quotas. The largest: the first in the order of W, largest first, then by
-// position, so that the pick is the same on every machine.
+// The free points of a node, positions from..k-1, by bucket: bucket g for
+// the points of a group g whose count is fixed, which must give need[g] =
+// quota[g] of them, and bucket 'groups' for the others, which give the rest
+// of r; each bucket's positions in increasing order, from spare + start[b].
+// feasible: each bucket holds as many as it must give. And the taken
+// points' sums of y and q.
 template <class Num>
-static bool boundat(const Cloud<Num> &cl, const int *taken, int nt, int from, int r,
-                    const int *quota, const Num (&c)[3], Num (&pick)[3], Num &cc,
-                    Num &result) {
-  static Num w[maxn];
-  static int spare[maxn];
-  int start[maxn + 2] = {}, need[maxn + 1];
-  auto weight = [&](int i) {
-    return Num(m) * cl.q[i] -
-           2 * (c[0] * cl.y[i][0] + c[1] * cl.y[i][1] + c[2] * cl.y[i][2]);
-  };
-  // Bucket b: the free points of group b with a quota, or (b = groups) the others.
+struct Buckets {
+  int spare[maxn], start[maxn + 2], need[maxn + 1];
+  bool feasible;
+  Num takeny[3], takenq;
+};
+
+template <class Num>
+static void bucketsof(const Cloud<Num> &cl, const int *taken, int nt, int from, int r,
+                      const int *quota, Buckets<Num> &bs) {
   const int others = cl.groups;
   auto bucket = [&](int i) {
     int g = cl.group[i];
     return g >= 0 && quota[g] >= 0 ? g : others;
   };
-  need[others] = r;
+  std::fill(bs.start, bs.start + others + 2, 0);
+  bs.need[others] = r;
   for (int g = 0; g < others; g++)
-    if (quota[g] >= 0) need[g] = quota[g], need[others] -= quota[g];
-  if (need[others] < 0) return false;
-  for (int i = from; i < cl.k; i++) start[bucket(i) + 1]++;
-  for (int b = 0; b <= others; b++) start[b + 1] += start[b];
-  int at[maxn + 1];
-  std::copy(start, start + others + 1, at);
-  for (int i = from; i < cl.k; i++) spare[at[bucket(i)]++] = i, w[i] = weight(i);
-  Num total = 0;
-  pick[0] = pick[1] = pick[2] = 0;
-  auto count = [&](int i, Num wi) {
-    total += wi;
-    for (int e = 0; e < 3; e++) pick[e] += cl.y[i][e];
-  };
-  for (int t = 0; t < nt; t++) count(taken[t], weight(taken[t]));
+    bs.need[g] = quota[g] >= 0 ? quota[g] : 0, bs.need[others] -= bs.need[g];
+  for (int i = from; i < cl.k; i++) bs.start[bucket(i) + 1]++;
+  bs.feasible = bs.need[others] >= 0;
   for (int b = 0; b <= others; b++) {
-    if (b < others && quota[b] < 0) continue;
-    int *first = spare + start[b], size = start[b + 1] - start[b];
-    if (size < need[b]) return false;
-    if (need[b] < size)
-      std::nth_element(first, first + need[b], first + size, [&](int i, int j) {
+    bs.feasible = bs.feasible && bs.start[b + 1] >= bs.need[b];
+    bs.start[b + 1] += bs.start[b];
+  }
+  int at[maxn + 1];
+  std::copy(bs.start, bs.start + others + 1, at);
+  for (int i = from; i < cl.k; i++) bs.spare[at[bucket(i)]++] = i;
+  bs.takenq = bs.takeny[0] = bs.takeny[1] = bs.takeny[2] = 0;
+  for (int t = 0; t < nt; t++) {
+    bs.takenq += cl.q[taken[t]];
+    for (int e = 0; e < 3; e++) bs.takeny[e] += cl.y[taken[t]][e];
+  }
+}
+
+// c . y, in Num's arithmetic. Whole coordinates: every c and y is below
+// 2^63, so each product is one of 64 by 64 bits, exact in 128.
+static double dot(const double (&c)[3], const double (&y)[3]) {
+  return c[0] * y[0] + c[1] * y[1] + c[2] * y[2];
+}
+static Exact dot(const Exact (&c)[3], const Exact (&y)[3]) {
+  auto times = [](Exact a, Exact b) { return Exact((long long)a) * (long long)b; };
+  return times(c[0], y[0]) + times(c[1], y[1]) + times(c[2], y[2]);
+}
+
+// The sum of W over the taken points: for doubles one by one, in order, as
+// the fill route's margin counts them; exact, from their sums of y and q.
+static double takenweight(const Cloud<double> &cl, const int *taken, int nt,
+                          const Buckets<double> &, const double (&c)[3]) {
+  double total = 0;
+  for (int t = 0; t < nt; t++)
+    total += double(m) * cl.q[taken[t]] - 2 * dot(c, cl.y[taken[t]]);
+  return total;
+}
+static Exact takenweight(const Cloud<Exact> &, const int *, int, const Buckets<Exact> &bs,
+                         const Exact (&c)[3]) {
+  return Exact(m) * bs.takenq - 2 * dot(c, bs.takeny);
+}
+
+// One bound at c, for the points 'taken' (positions) and r more of the free
+// ones as 'bs' says: sets 'result' to sum W over taken + the largest free W
+// that the quotas allow (the need[b] largest of each bucket) + |c|^2, each
+// sum in Num's arithmetic, 'pick' to the sum of y over the points it counts
+// and cc to |c|^2. Returns false when the quotas cannot be met. The
+// largest: the first in the order of W, largest first, then by position,
+// so that the pick is the same on every machine.
+template <class Num>
+static bool boundat(const Cloud<Num> &cl, const int *taken, int nt,
+                    const Buckets<Num> &bs, const Num (&c)[3], Num (&pick)[3], Num &cc,
+                    Num &result) {
+  if (!bs.feasible) return false;
+  static Num w[maxn];
+  int spare[maxn];
+  const int others = cl.groups, free = bs.start[others + 1];
+  std::copy(bs.spare, bs.spare + free, spare);
+  for (int t = 0; t < free; t++) {
+    int i = spare[t];
+    w[i] = Num(m) * cl.q[i] - 2 * dot(c, cl.y[i]);
+  }
+  Num total = takenweight(cl, taken, nt, bs, c);
+  std::copy(bs.takeny, bs.takeny + 3, pick);
+  for (int b = 0; b <= others; b++) {
+    int *first = spare + bs.start[b], size = bs.start[b + 1] - bs.start[b],
+        need = bs.need[b];
+    if (need == 0) continue;
+    if (need < size)
+      std::nth_element(first, first + need, first + size, [&](int i, int j) {
         return w[i] > w[j] || (w[i] == w[j] && i < j);
       });
-    for (int t = 0; t < need[b]; t++) count(first[t], w[first[t]]);
+    for (int t = 0; t < need; t++) {
+      total += w[first[t]];
+      for (int e = 0; e < 3; e++) pick[e] += cl.y[first[t]][e];
+    }
   }
   cc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
   result = total + cc;
@@ -1618,10 +1666,12 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
                   const Num *hint = nullptr, const Num *also = nullptr) {
   Num cur[3] = {c[0], c[1], c[2]}, least = 0;
   Whole<Num> whole = wholeof(cl, taken, nt, from, r);
+  Buckets<Num> bs;
+  bucketsof(cl, taken, nt, from, r, quota, bs);
   // The bound at one c; false where no completion meets the quotas.
   auto at = [&](const Num(&c)[3], Num(&pick)[3], Num &u) {
     Num cc, raw;
-    if (!boundat(cl, taken, nt, from, r, quota, c, pick, cc, raw)) return false;
+    if (!boundat(cl, taken, nt, bs, c, pick, cc, raw)) return false;
     u = upper(raw - offlattice(whole, c), cc);
     return true;
   };
