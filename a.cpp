@@ -1443,7 +1443,9 @@ static Fallback pruned(double &answer) {
 // and may take r more of the free ones: no completion totals more than the
 // sum of W over I, plus the r largest W of the free points, plus |c|^2. c
 // starts from the parent's, then goes to the sum of the points that the
-// bound picked, then halfway there at each step (bound()).
+// bound picked, then halfway there at each step (bound()). Whole
+// coordinates also try a few c chosen for ties, and subtract the least
+// |sum y_i - c|^2 that whole sums allow (wholeof()).
 
 __extension__ typedef __int128 Exact;  // the exact route's bounds (see exactcloud())
 
