@@ -536,3 +536,33 @@ TEST(Wide, TheWidthThatTheCapCounts) {
     }
   }
 }
+
+// The fill route's cut at its edge: two pairs of opposite points, (+-1, 0,
+// 0) and (0, +-(1 - j u), 0) (u = 2^-53), m = 2, and points above them,
+// which move the centre of all off the pairs' centre, so that the bound's
+// c, and |c|^2 in its margin E, is not 0. The second pair totals 4 (1 - 2 j
+// u). The nodes that lead to it are cut when their bound is below the
+// limit, 3 w = 108 u under the best, 4; that bound is the pair's total
+// lifted by the margins for the rounding of the centred coordinates (8.2 u
+// m Q), of the bound's own sums (E) and of the expression: some 120 u in
+// all, so the search reaches the pair up to j = 113 and not from j = 114.
+// No rounding here comes near those margins; a bound short of any of them
+// by a u or so cuts those nodes at j = 113: the answer stays, and the count
+// of nodes in --verbose shows it.
+TEST(Wide, TheMarginsOfTheFillRoutesCut) {
+  long long nodes[2];
+  for (int side = 0; side < 2; side++) {
+    const double j = 113 + side, s = 1 - j * 0x1p-53;
+    std::vector<double> c = {1, 0, 0, -1, 0, 0, 0, s, 0, 0, -s, 0};
+    for (int p = 0; c.size() < 63; p++)
+      for (double v : {0.1 * (p % 5) - 0.2, 0.1 * (p % 3) - 0.1, 0.05 * (p % 4) + 0.7})
+        c.push_back(v);
+    Instance in{21, 2, {}};
+    for (double v : c) in.coords.push_back(hex(v));
+    EXPECT_TRUE(brutesame(in)) << j;
+    EXPECT_EQ(route(in), "wide-fill");
+    nodes[side] = said(run(SOLVER, text(in), {"-v"}).err, "after ");
+  }
+  EXPECT_GT(nodes[0], nodes[1]) << "as many nodes where the second pair is reached as "
+                                   "where it is cut";
+}
