@@ -1342,7 +1342,10 @@ static bool beyond(double bound) {
 // grow(), keeping the sets of m points near the best: a leaf's sets are
 // gone through one by one only when its best is near the best so far, and a
 // node only when beyond() does not cut it.
+static long long gathered;  // the nodes of gather(), for --verbose
+
 static void gather(int p, int left, double total, const double *gain, int taken) {
+  gathered++;
   if (nearsets.crowded) return;
   if (left == 3) {
     lanes best = threemore(p, gain, lanes{never, never});
@@ -1406,7 +1409,8 @@ static Fallback pruned(double &answer) {
   long long masks = 0, ways = 1;
   for (int k = 0; k <= m; k++) masks += ways, ways = ways * (n - k) / (k + 1);
   if ((long long)kept << m > masks / 2) return costly;
-  say("route: pruned (%d sets near the best while searching, %d filled)", searched, kept);
+  say("route: pruned (%d sets near the best after %lld nodes, %d filled)", searched,
+      gathered, kept);
   answer = nearsets.fillkept();
   return notfallen;
 }

@@ -205,6 +205,13 @@ std::string route(const Instance &in) {
   return how;
 }
 
+long long searched(const Instance &in) {
+  std::string err = run(SOLVER, text(in), {"--verbose"}).err;
+  size_t line = err.find("a: route: "), at = err.find(" after ", line);
+  if (line == std::string::npos || at == std::string::npos) return -1;
+  return atoll(err.c_str() + at + 7);
+}
+
 int width() {
   std::string lanes = said(run(SOLVER, "2 2 0 0 0 1 0 0", {"--verbose"}).err, "width: ");
   return lanes.empty() ? 0 : std::stoi(lanes);

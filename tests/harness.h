@@ -89,6 +89,10 @@ testing::AssertionResult same(const Instance &in, const std::string &program);
 // "exact", "pruned", or "fill" with its fall-back, "fill outofrange" say.
 std::string route(const Instance &in);
 
+// How many nodes the solver's search went through on 'in', as its route
+// line in --verbose says ("after N nodes"), or -1 where it says none.
+long long searched(const Instance &in);
+
 // The lane count of the solver's fill, as --verbose says, in the environment
 // of the test.
 int width();

@@ -351,6 +351,30 @@ static std::vector<Routed> eachSide() {
   return all;
 }
 
+// The pruned route's cut at its edge: pairs of opposite points on three
+// axes and on a fourth line in the plane of the first two, those off the
+// first two axes at 1 - j u (u = 2^-53), m = 4. A node is cut where its
+// bound, lifted by the cut's margin for its own roundings (2^-43 of it, and
+// the 5 w that the limit takes off the best), stays below the limit: here
+// from j = 625, not at 624. No rounding comes near that margin; a cut short
+// of it cuts that node at 624 too: the answer stays, and the count of nodes
+// in --verbose shows it.
+TEST(NearTies, TheMarginOfThePrunedRoutesCut) {
+  long long nodes[2];
+  for (int side = 0; side < 2; side++) {
+    const double s = 1 - (624 + side) * 0x1p-53;
+    Instance in{8, 4, {}};
+    for (double v :
+         {1.0, 0.0, 0.0, -1.0, 0.0, 0.0, 0.0,     1.0,     0.0, 0.0,      -1.0,     0.0,
+          0.0, 0.0, s,   0.0,  0.0, -s,  0.6 * s, 0.8 * s, 0.0, -0.6 * s, -0.8 * s, 0.0})
+      in.coords.push_back(hex(v));
+    EXPECT_TRUE(same(in));
+    EXPECT_EQ(route(in), "pruned");
+    nodes[side] = searched(in);
+  }
+  EXPECT_GT(nodes[0], nodes[1]) << "as many nodes where the edge is reached as past it";
+}
+
 // Each instance of the kinds above is a test of its own.
 INSTANTIATE_TEST_SUITE_P(SymmetricConfigurationsLarge, Instances,
                          testing::ValuesIn(smallestfirst(symmetricLarge())), named);
