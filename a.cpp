@@ -983,19 +983,22 @@ static double pairtop[22][21];
 // positions q + 1..n, k <= n - q (regroup()).
 static double rowtop[21][21];
 
-// The best total of three more points among p..n, given each one's gain
-// over the points taken, every triple side by side. The total of q < u < j,
-// grouped as (gain[q] + gain[u] + d[q][u]) + gain[j] + (d[q][j] + d[u][j]),
-// needs no gains over q first.
+// The best total of the triples q < u < j among p..n, given each point's
+// gain over the points taken, side by side: q is the first (twomore()), or
+// any (threemore()). The total of a triple, grouped as (gain[q] + gain[u] +
+// d[q][u]) + gain[j] + (d[q][j] + d[u][j]), needs no gains over q first.
+static lanes twomore(int q, const double *gain, lanes best) {
+  for (int u = q + 1; u < n; u++) {
+    double base = gain[q] + gain[u] + row[q][u];
+    const double *both = bothrows[twofrom[q] + u - q - 1];
+    lanes bases = {base, base};
+    for (int j = u + 1; j <= n; j += twolanes)
+      best = larger(best, bases + load(gain + j) + load(both + j));
+  }
+  return best;
+}
 static lanes threemore(int p, const double *gain, lanes best) {
-  for (int q = p; q + 2 <= n; q++)
-    for (int u = q + 1; u < n; u++) {
-      double base = gain[q] + gain[u] + row[q][u];
-      const double *both = bothrows[twofrom[q] + u - q - 1];
-      lanes bases = {base, base};
-      for (int j = u + 1; j <= n; j += twolanes)
-        best = larger(best, bases + load(gain + j) + load(both + j));
-    }
+  for (int q = p; q + 2 <= n; q++) best = twomore(q, gain, best);
   return best;
 }
 
@@ -1025,6 +1028,33 @@ static void largestafter(const double *gain, int p, int count, double *after) {
   }
 }
 
+// largestafter() for the exact route, where every gain is a whole number
+// below 2^53 (the sum of all entries is): the sum of the 'count' largest is
+// kept as they change, sum - evicted + v, every step exact, in place of
+// summing them again for each q. They are kept smallest first, in
+// top[low..high): the points go by spread, so gain[q] tends to grow as q
+// falls, and a new one mostly goes in at the end, past the rest.
+static void largestafterexact(const double *gain, int p, int count, double *after) {
+  double top[20];  // at most n - p < 20 go in
+  int low = 0, high = 0;
+  double sum = 0;
+  for (int q = n; q > p; q--) {
+    double v = gain[q];
+    if (high - low < count) {
+      sum += v;
+    } else if (v > top[low]) {
+      sum = sum - top[low++] + v;
+    } else {
+      after[q] = sum;
+      continue;
+    }
+    int i = high++;
+    for (; i > low && top[i - 1] > v; i--) top[i] = top[i - 1];
+    top[i] = v;
+    if (high - low == count) after[q] = sum;
+  }
+}
+
 // The bound on the child of a node that takes q and then r more points
 // after it: a set's total is the total of the points taken, plus the gain
 // of each point taken after them, plus the entries among those. The child
@@ -1050,8 +1080,12 @@ static double childbound(int q, int r, double total, const double *gain,
 static void grow(int p, int left, double total, const double *gain, double &best,
                  int taken = 0, int *first = nullptr) {
   assert(left >= 3 && p + left - 1 <= n);
-  if (left == 3) {
-    lanes top = threemore(p, gain, lanes{never, never});
+  double after[22];
+  largestafterexact(gain, p, left - 1, after);
+  if (left == 3) {  // the first point's childbound() cuts here too
+    lanes top = {never, never};
+    for (int q = p; q + 2 <= n; q++)
+      if (!(childbound(q, 2, total, gain, after) < best)) top = twomore(q, gain, top);
     double leaf = total + larger(top[0], top[1]);
     if (!first || leaf < best) {
       best = larger(best, leaf);
@@ -1068,8 +1102,6 @@ static void grow(int p, int left, double total, const double *gain, double &best
       }
     return;
   }
-  double after[22];
-  largestafter(gain, p, left - 1, after);
   for (int q = p; q + left - 1 <= n; q++) {
     if (childbound(q, left - 1, total, gain, after) < best) continue;
     double next[padded];
@@ -1083,6 +1115,7 @@ static void grow(int p, int left, double total, const double *gain, double &best
 // far from the rest come first, so the best sets are met early and the
 // bounds cut more. The order changes no total, only which nodes are cut.
 static void regroup() {
+  assert(m >= 3);
   // Only a node with more than three points left has children to cut, and
   // with m > n - 2 there are at most n sets: then neither order nor bounds.
   const bool cuts = m >= 4 && m <= n - 2;
@@ -1099,8 +1132,10 @@ static void regroup() {
     std::fill(row[i], row[i] + padded, 0.0);  // the lanes past n, and column 0
     for (int j = 1; j <= n; j++) row[i][j] = d[at[i]][at[j]];
   }
+  // A leaf's three points come after the m - 3 taken, from position m - 2
+  // on: only their couples are read.
   int couple = 0;
-  for (int q = 1; q < n; q++) {
+  for (int q = m - 2; q < n; q++) {
     twofrom[q] = couple;
     for (int u = q + 1; u <= n; u++, couple++)
       for (int j = u + 1; j <= n; j++) bothrows[couple][j] = row[q][j] + row[u][j];
@@ -1112,31 +1147,37 @@ static void regroup() {
   // Each row's entries after its position, largest first, and their sums;
   // then, from p = n down, the entries among p..n, largest first, as row
   // p's merged into those among p + 1..n: no bound needs more than the
-  // (m - 1) (m - 2) / 2 largest. Each sum adds in that order.
+  // (m - 1) (m - 2) / 2 largest. Each sum adds in that order. Each list ends
+  // in -inf, below every entry, so that the merge needs no test for its
+  // ends.
   double sorted[21][20];
-  for (int q = 1; q < n; q++) {
+  for (int q = 1; q <= n; q++) {
     double *own = sorted[q];
     std::copy(row[q] + q + 1, row[q] + n + 1, own);
     std::sort(own, own + n - q, [](double x, double y) { return x > y; });
+    own[n - q] = never;
     rowtop[q][0] = 0;
     for (int k = 1; k <= n - q; k++) rowtop[q][k] = rowtop[q][k - 1] + own[k - 1];
   }
   const int cap = (m - 1) * (m - 2) / 2;
-  double lists[2][20 * 19 / 2];
+  double lists[2][20 * 19 / 2 + 1];
   double *was = lists[0], *now = lists[1];
   int had = 0;
+  was[0] = never;
   for (int p = n; p >= 1; p--) {
     const double *own = sorted[p];
-    int mine = n - p, i = 0, j = 0, size = 0, k = 1;
+    int size = std::min(cap, n - p + had), i = 0, j = 0, k = 1, due = 1;
     double sum = 0;
     pairtop[p][0] = pairtop[p][1] = 0;
-    while (size < cap && (i < mine || j < had)) {
-      bool fromown = j == had || (i < mine && own[i] >= was[j]);
-      double v = fromown ? own[i++] : was[j++];
-      now[size++] = v;
+    for (int got = 0; got < size; got++) {
+      bool fromown = own[i] >= was[j];
+      double v = fromown ? own[i] : was[j];
+      i += fromown, j += !fromown;
+      now[got] = v;
       sum += v;
-      if (size == k * (k + 1) / 2) pairtop[p][++k] = sum;
+      if (got + 1 == due) pairtop[p][++k] = sum, due += k;
     }
+    now[size] = never;
     std::swap(was, now);
     had = size;
   }
