@@ -963,25 +963,31 @@ static bool exact() {
 // order its entries of d are added in, and sums may be regrouped, and the
 // points taken in any order. The search takes them in order of spread
 // (regroup()): position i holds the point at[i], whose bit is bit[i]; row
-// and bothrows are d in that order, padded to whole lanes: a row's last lane
-// starts at n <= 20 and ends at n + 1 <= 21. Gains hold -inf past n, which
-// never wins.
+// is d in that order, padded to whole lanes: a row's last lane starts at n
+// <= 20 and ends at n + 1 <= 21. Gains hold -inf past n, which never wins.
 const int padded = 22;  // points 0..21
 static_assert(padded >= 20 + twolanes, "a row must hold the lane that starts at n");
 const double never = -std::numeric_limits<double>::infinity();
-static double row[21][padded];
-// bothrows[twofrom[q] + u - q - 1][j] = d[q][j] + d[u][j], for the points
-// q < u < j: the two rows of q and u added, one row for each such couple.
-static double bothrows[20 * 19 / 2][padded];
-static int twofrom[21];
-static int at[21], bit[21];
-// pairtop[p][k]: the sum of the k (k - 1) / 2 largest entries of row among
-// the positions p..n, k < m and k <= n - p + 1 (regroup()): no k of those
-// positions hold more among themselves.
-static double pairtop[22][21];
-// rowtop[q][k]: the sum of the k largest entries of row q among the
-// positions q + 1..n, k <= n - q (regroup()).
-static double rowtop[21][21];
+// The search's tables, on as few pages as they fit: a run's first touch of a
+// page costs it a fault, which takes as long as thousands of instructions.
+const size_t page = 4096;
+struct alignas(page) Tables {
+  double row[21][padded];
+  // pairtop[p][k]: the sum of the k (k - 1) / 2 largest entries of row among
+  // the positions p..n, k < m and k <= n - p + 1 (regroup()): no k of those
+  // positions hold more among themselves.
+  double pairtop[22][21];
+  // rowtop[q][k]: the sum of the k largest entries of row q among the
+  // positions q + 1..n, k <= n - q (regroup()).
+  double rowtop[21][21];
+  int at[21], bit[21];
+};
+static_assert(sizeof(Tables) == 3 * page, "the search's tables take three pages");
+static Tables tables;
+static double (&row)[21][padded] = tables.row;
+static double (&pairtop)[22][21] = tables.pairtop;
+static double (&rowtop)[21][21] = tables.rowtop;
+static int (&at)[21] = tables.at, (&bit)[21] = tables.bit;
 
 // The best total of the triples q < u < j among p..n, given each point's
 // gain over the points taken, side by side: q is the first (twomore()), or
@@ -990,10 +996,9 @@ static double rowtop[21][21];
 static lanes twomore(int q, const double *gain, lanes best) {
   for (int u = q + 1; u < n; u++) {
     double base = gain[q] + gain[u] + row[q][u];
-    const double *both = bothrows[twofrom[q] + u - q - 1];
     lanes bases = {base, base};
     for (int j = u + 1; j <= n; j += twolanes)
-      best = larger(best, bases + load(gain + j) + load(both + j));
+      best = larger(best, bases + load(gain + j) + (load(row[q] + j) + load(row[u] + j)));
   }
   return best;
 }
@@ -1095,9 +1100,8 @@ static void grow(int p, int left, double total, const double *gain, double &best
     for (int q = p; q + 2 <= n; q++)
       for (int u = q + 1; u < n; u++) {
         double base = gain[q] + gain[u] + row[q][u];
-        const double *both = bothrows[twofrom[q] + u - q - 1];
         for (int j = u + 1; j <= n; j++)
-          if (total + (base + gain[j] + both[j]) == best)
+          if (total + (base + gain[j] + (row[q][j] + row[u][j])) == best)
             *first = std::min(*first, taken + bit[q] + bit[u] + bit[j]);
       }
     return;
@@ -1110,12 +1114,11 @@ static void grow(int p, int left, double total, const double *gain, double &best
   }
 }
 
-// at, bit, row, bothrows and pairtop from d, for the search. The points go
+// at, bit, row, rowtop and pairtop from d, for the search. The points go
 // by the sum of their row of d, largest first (then by number): the points
 // far from the rest come first, so the best sets are met early and the
 // bounds cut more. The order changes no total, only which nodes are cut.
 static void regroup() {
-  assert(m >= 3);
   // Only a node with more than three points left has children to cut, and
   // with m > n - 2 there are at most n sets: then neither order nor bounds.
   const bool cuts = m >= 4 && m <= n - 2;
@@ -1131,14 +1134,6 @@ static void regroup() {
     bit[i] = a[at[i]];
     std::fill(row[i], row[i] + padded, 0.0);  // the lanes past n, and column 0
     for (int j = 1; j <= n; j++) row[i][j] = d[at[i]][at[j]];
-  }
-  // A leaf's three points come after the m - 3 taken, from position m - 2
-  // on: only their couples are read.
-  int couple = 0;
-  for (int q = m - 2; q < n; q++) {
-    twofrom[q] = couple;
-    for (int u = q + 1; u <= n; u++, couple++)
-      for (int j = u + 1; j <= n; j++) bothrows[couple][j] = row[q][j] + row[u][j];
   }
   if (!cuts) {  // no bound is below a total
     for (auto &sums : pairtop) std::fill(sums, sums + 21, -never);
@@ -1351,10 +1346,9 @@ static void triples(int p, double total, const double *gain, int taken) {
   for (int q = p; q + 2 <= n; q++)
     for (int u = q + 1; u < n; u++) {
       double base = gain[q] + gain[u] + row[q][u];
-      const double *both = bothrows[twofrom[q] + u - q - 1];
       for (int j = u + 1; j <= n; j++)
         nearsets.keep(taken + bit[q] + bit[u] + bit[j],
-                      total + (base + gain[j] + both[j]));
+                      total + (base + gain[j] + (row[q][j] + row[u][j])));
     }
 }
 
