@@ -968,10 +968,11 @@ static bool exact() {
 const int padded = 22;  // points 0..21
 static_assert(padded >= 20 + twolanes, "a row must hold the lane that starts at n");
 const double never = -std::numeric_limits<double>::infinity();
-// The search's tables, on as few pages as they fit: a run's first touch of a
-// page costs it a fault, which takes as long as thousands of instructions.
-const size_t page = 4096;
-struct alignas(page) Tables {
+// The search's tables, side by side: a run's first touch of a page costs a
+// fault, which takes as long as thousands of instructions, and these span
+// three or four pages. (Aligned to a page, they would align the whole
+// zero-filled section, and leave the page before it nearly empty.)
+struct Tables {
   double row[21][padded];
   // pairtop[p][k]: the sum of the k (k - 1) / 2 largest entries of row among
   // the positions p..n, k < m and k <= n - p + 1 (regroup()): no k of those
@@ -982,7 +983,6 @@ struct alignas(page) Tables {
   double rowtop[21][21];
   int at[21], bit[21];
 };
-static_assert(sizeof(Tables) == 3 * page, "the search's tables take three pages");
 static Tables tables;
 static double (&row)[21][padded] = tables.row;
 static double (&pairtop)[22][21] = tables.pairtop;
@@ -1038,25 +1038,26 @@ static void largestafter(const double *gain, int p, int count, double *after) {
 // kept as they change, sum - evicted + v, every step exact, in place of
 // summing them again for each q. They are kept smallest first, in
 // top[low..high): the points go by spread, so gain[q] tends to grow as q
-// falls, and a new one mostly goes in at the end, past the rest.
+// falls, and a new one mostly goes in near the end. Below top[low] lies
+// -inf or an evicted gain, smaller than any that goes in after it, so the
+// insertion needs no test for the start.
 static void largestafterexact(const double *gain, int p, int count, double *after) {
-  double top[20];  // at most n - p < 20 go in
-  int low = 0, high = 0;
-  double sum = 0;
-  for (int q = n; q > p; q--) {
-    double v = gain[q];
-    if (high - low < count) {
-      sum += v;
-    } else if (v > top[low]) {
-      sum = sum - top[low++] + v;
-    } else {
-      after[q] = sum;
-      continue;
-    }
+  assert(count <= n - p);
+  double top[21];  // top[0] and the n - p < 20 that go in
+  top[0] = never;
+  int low = 1, high = 1, q = n;
+  auto insert = [&](double v) {
     int i = high++;
-    for (; i > low && top[i - 1] > v; i--) top[i] = top[i - 1];
+    for (; top[i - 1] > v; i--) top[i] = top[i - 1];
     top[i] = v;
-    if (high - low == count) after[q] = sum;
+  };
+  double sum = 0;
+  for (; high - low < count; q--) sum += gain[q], insert(gain[q]);
+  after[q + 1] = sum;
+  for (; q > p; q--) {
+    double v = gain[q];
+    if (v > top[low]) sum = sum - top[low++] + v, insert(v);
+    after[q] = sum;
   }
 }
 
