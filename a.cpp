@@ -1033,14 +1033,15 @@ static void largestafter(const double *gain, int p, int count, double *after) {
   }
 }
 
-// largestafter() for the exact route, where every gain is a whole number
-// below 2^53 (the sum of all entries is): the sum of the 'count' largest is
-// kept as they change, sum - evicted + v, every step exact, in place of
-// summing them again for each q. They are kept smallest first, in
-// top[low..high): the points go by spread, so gain[q] tends to grow as q
-// falls, and a new one mostly goes in near the end. Below top[low] lies
-// -inf or an evicted gain, smaller than any that goes in after it, so the
-// insertion needs no test for the start.
+// largestafter() for the exact route: the sum of the 'count' largest is
+// kept as they change, sum - evicted + v, in place of summing them again for
+// each q. Every step is exact: each partial result is a sum of distinct
+// entries of d (the gains of distinct points over the points taken), a
+// whole number below 2^53 as exact() found their sum of all to be. They are
+// kept smallest first, in top[low..high): the points go by spread, so
+// gain[q] tends to grow as q falls, and a new one mostly goes in near the
+// end. Below top[low] lies -inf or an evicted gain, smaller than any that
+// goes in after it, so the insertion needs no test for the start.
 static void largestafterexact(const double *gain, int p, int count, double *after) {
   assert(count <= n - p);
   double top[21];  // top[0] and the n - p < 20 that go in
@@ -1075,14 +1076,15 @@ static double childbound(int q, int r, double total, const double *gain,
 
 // Raises 'best' to the best total of 'left' more points among p..n
 // (left >= 3), given the total of the points taken and each point's gain
-// over them, where that is larger. The last three levels run without calls.
-// A child whose childbound() is below best cannot raise it: every sum here
-// is exact, so the bound is too, and it needs no margin. With 'first' (for
-// --points; 'taken' the points taken, best from -inf), also keeps there the
-// first set in mask order whose total is best: a set's total is the same in
-// any grouping, so a leaf's sets are gone through one by one, as
-// threemore() groups them, only when its best reaches best; and a child is
-// cut only below best, never at it, since a tied set may come first.
+// over them, where that is larger. The last three levels run without calls,
+// the first of them cut as every child is. A child whose childbound() is
+// below best cannot raise it: every sum here is exact, so the bound is too,
+// and it needs no margin. With 'first' (for --points; 'taken' the points
+// taken, best from -inf), also keeps there the first set in mask order
+// whose total is best: a set's total is the same in any grouping, so a
+// leaf's sets are gone through one by one, as threemore() groups them, only
+// when its best reaches best; and a child is cut only below best, never at
+// it, since a tied set may come first.
 static void grow(int p, int left, double total, const double *gain, double &best,
                  int taken = 0, int *first = nullptr) {
   assert(left >= 3 && p + left - 1 <= n);
