@@ -963,39 +963,47 @@ static bool exact() {
 // order its entries of d are added in, and sums may be regrouped, and the
 // points taken in any order. The search takes them in order of spread
 // (regroup()): position i holds the point at[i], whose bit is bit[i]; row
-// and bothrows are d in that order, padded to whole lanes: a row's last lane
-// starts at n <= 20 and ends at n + 1 <= 21. Gains hold -inf past n, which
-// never wins.
+// is d in that order, padded to whole lanes: a row's last lane starts at n
+// <= 20 and ends at n + 1 <= 21. Gains hold -inf past n, which never wins.
 const int padded = 22;  // points 0..21
 static_assert(padded >= 20 + twolanes, "a row must hold the lane that starts at n");
 const double never = -std::numeric_limits<double>::infinity();
-static double row[21][padded];
-// bothrows[twofrom[q] + u - q - 1][j] = d[q][j] + d[u][j], for the points
-// q < u < j: the two rows of q and u added, one row for each such couple.
-static double bothrows[20 * 19 / 2][padded];
-static int twofrom[21];
-static int at[21], bit[21];
-// pairtop[p][k]: the sum of the k (k - 1) / 2 largest entries of row among
-// the positions p..n, k < m and k <= n - p + 1 (regroup()): no k of those
-// positions hold more among themselves.
-static double pairtop[22][21];
-// rowtop[q][k]: the sum of the k largest entries of row q among the
-// positions q + 1..n, k <= n - q (regroup()).
-static double rowtop[21][21];
+// The search's tables, side by side: a run's first touch of a page costs a
+// fault, which takes as long as thousands of instructions, and these span
+// three or four pages. (Aligned to a page, they would align the whole
+// zero-filled section, and leave the page before it nearly empty.)
+struct Tables {
+  double row[21][padded];
+  // pairtop[p][k]: the sum of the k (k - 1) / 2 largest entries of row among
+  // the positions p..n, k < m and k <= n - p + 1 (regroup()): no k of those
+  // positions hold more among themselves.
+  double pairtop[22][21];
+  // rowtop[q][k]: the sum of the k largest entries of row q among the
+  // positions q + 1..n, k <= n - q (regroup()).
+  double rowtop[21][21];
+  int at[21], bit[21];
+};
+static Tables tables;
+static double (&row)[21][padded] = tables.row;
+static double (&pairtop)[22][21] = tables.pairtop;
+static double (&rowtop)[21][21] = tables.rowtop;
+static int (&at)[21] = tables.at, (&bit)[21] = tables.bit;
 
-// The best total of three more points among p..n, given each one's gain
-// over the points taken, every triple side by side. The total of q < u < j,
-// grouped as (gain[q] + gain[u] + d[q][u]) + gain[j] + (d[q][j] + d[u][j]),
-// needs no gains over q first.
+// The best total of the triples q < u < j among p..n, given each point's
+// gain over the points taken, side by side: q is the first (twomore()), or
+// any (threemore()). The total of a triple, grouped as (gain[q] + gain[u] +
+// d[q][u]) + gain[j] + (d[q][j] + d[u][j]), needs no gains over q first.
+static lanes twomore(int q, const double *gain, lanes best) {
+  for (int u = q + 1; u < n; u++) {
+    double base = gain[q] + gain[u] + row[q][u];
+    lanes bases = {base, base};
+    for (int j = u + 1; j <= n; j += twolanes)
+      best = larger(best, bases + load(gain + j) + (load(row[q] + j) + load(row[u] + j)));
+  }
+  return best;
+}
 static lanes threemore(int p, const double *gain, lanes best) {
-  for (int q = p; q + 2 <= n; q++)
-    for (int u = q + 1; u < n; u++) {
-      double base = gain[q] + gain[u] + row[q][u];
-      const double *both = bothrows[twofrom[q] + u - q - 1];
-      lanes bases = {base, base};
-      for (int j = u + 1; j <= n; j += twolanes)
-        best = larger(best, bases + load(gain + j) + load(both + j));
-    }
+  for (int q = p; q + 2 <= n; q++) best = twomore(q, gain, best);
   return best;
 }
 
@@ -1025,6 +1033,35 @@ static void largestafter(const double *gain, int p, int count, double *after) {
   }
 }
 
+// largestafter() for the exact route: the sum of the 'count' largest is
+// kept as they change, sum - evicted + v, in place of summing them again for
+// each q. Every step is exact: each partial result is a sum of distinct
+// entries of d (the gains of distinct points over the points taken), a
+// whole number below 2^53 as exact() found their sum of all to be. They are
+// kept smallest first, in top[low..high): the points go by spread, so
+// gain[q] tends to grow as q falls, and a new one mostly goes in near the
+// end. Below top[low] lies -inf or an evicted gain, smaller than any that
+// goes in after it, so the insertion needs no test for the start.
+static void largestafterexact(const double *gain, int p, int count, double *after) {
+  assert(count <= n - p);
+  double top[21];  // top[0] and the n - p < 20 that go in
+  top[0] = never;
+  int low = 1, high = 1, q = n;
+  auto insert = [&](double v) {
+    int i = high++;
+    for (; top[i - 1] > v; i--) top[i] = top[i - 1];
+    top[i] = v;
+  };
+  double sum = 0;
+  for (; high - low < count; q--) sum += gain[q], insert(gain[q]);
+  after[q + 1] = sum;
+  for (; q > p; q--) {
+    double v = gain[q];
+    if (v > top[low]) sum = sum - top[low++] + v, insert(v);
+    after[q] = sum;
+  }
+}
+
 // The bound on the child of a node that takes q and then r more points
 // after it: a set's total is the total of the points taken, plus the gain
 // of each point taken after them, plus the entries among those. The child
@@ -1039,19 +1076,24 @@ static double childbound(int q, int r, double total, const double *gain,
 
 // Raises 'best' to the best total of 'left' more points among p..n
 // (left >= 3), given the total of the points taken and each point's gain
-// over them, where that is larger. The last three levels run without calls.
-// A child whose childbound() is below best cannot raise it: every sum here
-// is exact, so the bound is too, and it needs no margin. With 'first' (for
-// --points; 'taken' the points taken, best from -inf), also keeps there the
-// first set in mask order whose total is best: a set's total is the same in
-// any grouping, so a leaf's sets are gone through one by one, as
-// threemore() groups them, only when its best reaches best; and a child is
-// cut only below best, never at it, since a tied set may come first.
+// over them, where that is larger. The last three levels run without calls,
+// the first of them cut as every child is. A child whose childbound() is
+// below best cannot raise it: every sum here is exact, so the bound is too,
+// and it needs no margin. With 'first' (for --points; 'taken' the points
+// taken, best from -inf), also keeps there the first set in mask order
+// whose total is best: a set's total is the same in any grouping, so a
+// leaf's sets are gone through one by one, as threemore() groups them, only
+// when its best reaches best; and a child is cut only below best, never at
+// it, since a tied set may come first.
 static void grow(int p, int left, double total, const double *gain, double &best,
                  int taken = 0, int *first = nullptr) {
   assert(left >= 3 && p + left - 1 <= n);
-  if (left == 3) {
-    lanes top = threemore(p, gain, lanes{never, never});
+  double after[22];
+  largestafterexact(gain, p, left - 1, after);
+  if (left == 3) {  // the first point's childbound() cuts here too
+    lanes top = {never, never};
+    for (int q = p; q + 2 <= n; q++)
+      if (!(childbound(q, 2, total, gain, after) < best)) top = twomore(q, gain, top);
     double leaf = total + larger(top[0], top[1]);
     if (!first || leaf < best) {
       best = larger(best, leaf);
@@ -1061,15 +1103,12 @@ static void grow(int p, int left, double total, const double *gain, double &best
     for (int q = p; q + 2 <= n; q++)
       for (int u = q + 1; u < n; u++) {
         double base = gain[q] + gain[u] + row[q][u];
-        const double *both = bothrows[twofrom[q] + u - q - 1];
         for (int j = u + 1; j <= n; j++)
-          if (total + (base + gain[j] + both[j]) == best)
+          if (total + (base + gain[j] + (row[q][j] + row[u][j])) == best)
             *first = std::min(*first, taken + bit[q] + bit[u] + bit[j]);
       }
     return;
   }
-  double after[22];
-  largestafter(gain, p, left - 1, after);
   for (int q = p; q + left - 1 <= n; q++) {
     if (childbound(q, left - 1, total, gain, after) < best) continue;
     double next[padded];
@@ -1078,7 +1117,7 @@ static void grow(int p, int left, double total, const double *gain, double &best
   }
 }
 
-// at, bit, row, bothrows and pairtop from d, for the search. The points go
+// at, bit, row, rowtop and pairtop from d, for the search. The points go
 // by the sum of their row of d, largest first (then by number): the points
 // far from the rest come first, so the best sets are met early and the
 // bounds cut more. The order changes no total, only which nodes are cut.
@@ -1099,12 +1138,6 @@ static void regroup() {
     std::fill(row[i], row[i] + padded, 0.0);  // the lanes past n, and column 0
     for (int j = 1; j <= n; j++) row[i][j] = d[at[i]][at[j]];
   }
-  int couple = 0;
-  for (int q = 1; q < n; q++) {
-    twofrom[q] = couple;
-    for (int u = q + 1; u <= n; u++, couple++)
-      for (int j = u + 1; j <= n; j++) bothrows[couple][j] = row[q][j] + row[u][j];
-  }
   if (!cuts) {  // no bound is below a total
     for (auto &sums : pairtop) std::fill(sums, sums + 21, -never);
     return;
@@ -1112,31 +1145,37 @@ static void regroup() {
   // Each row's entries after its position, largest first, and their sums;
   // then, from p = n down, the entries among p..n, largest first, as row
   // p's merged into those among p + 1..n: no bound needs more than the
-  // (m - 1) (m - 2) / 2 largest. Each sum adds in that order.
+  // (m - 1) (m - 2) / 2 largest. Each sum adds in that order. Each list ends
+  // in -inf, below every entry, so that the merge needs no test for its
+  // ends.
   double sorted[21][20];
-  for (int q = 1; q < n; q++) {
+  for (int q = 1; q <= n; q++) {
     double *own = sorted[q];
     std::copy(row[q] + q + 1, row[q] + n + 1, own);
     std::sort(own, own + n - q, [](double x, double y) { return x > y; });
+    own[n - q] = never;
     rowtop[q][0] = 0;
     for (int k = 1; k <= n - q; k++) rowtop[q][k] = rowtop[q][k - 1] + own[k - 1];
   }
   const int cap = (m - 1) * (m - 2) / 2;
-  double lists[2][20 * 19 / 2];
+  double lists[2][20 * 19 / 2 + 1];
   double *was = lists[0], *now = lists[1];
   int had = 0;
+  was[0] = never;
   for (int p = n; p >= 1; p--) {
     const double *own = sorted[p];
-    int mine = n - p, i = 0, j = 0, size = 0, k = 1;
+    int size = std::min(cap, n - p + had), i = 0, j = 0, k = 1, due = 1;
     double sum = 0;
     pairtop[p][0] = pairtop[p][1] = 0;
-    while (size < cap && (i < mine || j < had)) {
-      bool fromown = j == had || (i < mine && own[i] >= was[j]);
-      double v = fromown ? own[i++] : was[j++];
-      now[size++] = v;
+    for (int got = 0; got < size; got++) {
+      bool fromown = own[i] >= was[j];
+      double v = fromown ? own[i] : was[j];
+      i += fromown, j += !fromown;
+      now[got] = v;
       sum += v;
-      if (size == k * (k + 1) / 2) pairtop[p][++k] = sum;
+      if (got + 1 == due) pairtop[p][++k] = sum, due += k;
     }
+    now[size] = never;
     std::swap(was, now);
     had = size;
   }
@@ -1310,10 +1349,9 @@ static void triples(int p, double total, const double *gain, int taken) {
   for (int q = p; q + 2 <= n; q++)
     for (int u = q + 1; u < n; u++) {
       double base = gain[q] + gain[u] + row[q][u];
-      const double *both = bothrows[twofrom[q] + u - q - 1];
       for (int j = u + 1; j <= n; j++)
         nearsets.keep(taken + bit[q] + bit[u] + bit[j],
-                      total + (base + gain[j] + both[j]));
+                      total + (base + gain[j] + (row[q][j] + row[u][j])));
     }
 }
 
