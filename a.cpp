@@ -1053,7 +1053,7 @@ static void largestafterexact(const double *gain, int p, int count, double *afte
     top[i] = v;
   };
   double sum = 0;
-  for (; high - low < count; q--) sum += gain[q], insert(gain[q]);
+  for (int i = 0; i < count; i++, q--) sum += gain[q], insert(gain[q]);
   after[q + 1] = sum;
   for (; q > p; q--) {
     double v = gain[q];
