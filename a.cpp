@@ -1654,19 +1654,21 @@ struct Whole {
   bool on = false;
 };
 
+// For a node whose taken points sum to 'taken' (in y) and that takes r more
+// of the positions from..k-1.
 template <class Num>
-static Whole<Num> wholeof(const Cloud<Num> &, const int *, int, int, int) {
+static Whole<Num> wholeof(const Cloud<Num> &, const Num (&)[3], int, int) {
   return {};
 }
 
-static Whole<Exact> wholeof(const Cloud<Exact> &cl, const int *taken, int nt, int from,
+static Whole<Exact> wholeof(const Cloud<Exact> &cl, const Exact (&taken)[3], int from,
                             int r) {
   Whole<Exact> w;
   if (from >= cl.k) return w;
   w.on = true;
   for (int e = 0; e < 3; e++) {
-    long long sum = 0, step = 0, first = (long long)cl.y[from][e], lo = first, hi = first;
-    for (int t = 0; t < nt; t++) sum += (long long)cl.y[taken[t]][e];
+    long long sum = (long long)taken[e], step = 0, first = (long long)cl.y[from][e],
+              lo = first, hi = first;
     for (int i = from + 1; i < cl.k; i++) {
       long long v = (long long)cl.y[i][e];
       step = gcd(step, v - first), lo = std::min(lo, v), hi = std::max(hi, v);
@@ -1709,9 +1711,9 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
                   const int *quota, Num (&c)[3], Num limit, Upper upper,
                   const Num *hint = nullptr, const Num *also = nullptr) {
   Num cur[3] = {c[0], c[1], c[2]}, least = 0;
-  Whole<Num> whole = wholeof(cl, taken, nt, from, r);
   Buckets<Num> bs;
   bucketsof(cl, taken, nt, from, r, quota, bs);
+  Whole<Num> whole = wholeof(cl, bs.takeny, from, r);
   // The bound at one c; false where no completion meets the quotas.
   auto at = [&](const Num(&c)[3], Num(&pick)[3], Num &u) {
     Num cc, raw;
@@ -1721,10 +1723,10 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
   };
   const Num *centre = whole.on ? whole.centre : nullptr;
   for (const Num *other : {hint, also, centre}) {
-    Num pick[3], u, c[3];
+    Num pick[3], u, there[3];
     if (!other) continue;
-    std::copy(other, other + 3, c);
-    if (!at(c, pick, u) || u < limit) return true;
+    std::copy(other, other + 3, there);
+    if (!at(there, pick, u) || u < limit) return true;
   }
   for (int step = 0; step < tries; step++) {
     Num pick[3], u;
@@ -1992,13 +1994,19 @@ static Seen seenkey[seenroom];
 static long long seentotal[seenroom];
 static bool seenused[seenroom];
 
+// The sum of y_e over the points taken.
+static long long takensum(int e) {
+  long long sum = 0;
+  for (int t = 0; t < ent; t++) sum += (long long)ecl.y[etaken[t]][e];
+  return sum;
+}
+
 // Whether a node with this key and a total at least 'total' was seen;
 // remembers this one otherwise.
 static bool dominated(int pos, int r, long long total, const Quotas &qs) {
   Seen key;
   memset(&key, 0, sizeof key);  // the padding too, for the comparison
-  for (int t = 0; t < ent; t++)
-    for (int e = 0; e < 3; e++) key.s[e] += (long long)ecl.y[etaken[t]][e];
+  for (int e = 0; e < 3; e++) key.s[e] = takensum(e);
   key.pos = (signed char)pos, key.r = (signed char)r;
   for (int i = 0; i < ecl.groups && i < maxn / 2; i++)
     key.quota[i] = (signed char)qs.quota[i];
@@ -2017,10 +2025,7 @@ static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
   if (r == 0) {
     if (total > ebest) {
       ebest = total;
-      for (int e = 0; e < 3; e++) {
-        ebestsum[e] = 0;
-        for (int t = 0; t < ent; t++) ebestsum[e] += ecl.y[etaken[t]][e];
-      }
+      for (int e = 0; e < 3; e++) ebestsum[e] = takensum(e);
     }
     return;
   }
@@ -2084,10 +2089,9 @@ static Set mfirst;  // the first set with the total so far, when mfound
 // 'want', the largest, into mfirst. After the counts of the groups that are
 // not copies, the points from the largest down, the branch without the
 // point first, so that for each choice of counts the sets come in
-// increasing mask order. A node
-// is cut when its bound is below 'want', so that no set with that total is
-// lost, or when the points decided so far (those above pt[pos]) already
-// make every set below it come after mfirst.
+// increasing mask order. A node is cut when its bound is below 'want', so
+// that no set with that total is lost, or when the points decided so far
+// (those above pt[pos]) already make every set below it come after mfirst.
 static void firstdive(int pos, int g, int r, Exact (&c)[3], long long total,
                       const long long *gain, Set taken, long long want) {
   count();
@@ -2152,13 +2156,10 @@ static double exactwide(const long long (&whole)[maxn][3]) {
   // The incumbent: the better of two starts, each improved by swaps: the
   // first m in branching order, and the m farthest from the centre of the
   // points' box (where the corners of a box, which tie, come first).
-  Exact mid[3], far[maxn];
-  for (int e = 0; e < 3; e++) {
-    Exact lo = ecl.y[0][e], hi = lo;
-    for (int i = 1; i < ecl.k; i++)
-      lo = std::min(lo, ecl.y[i][e]), hi = std::max(hi, ecl.y[i][e]);
-    mid[e] = (lo + hi) / 2;
-  }
+  const Exact nothing[3] = {0, 0, 0};
+  Whole<Exact> root = wholeof(ecl, nothing, 0, m);  // its centre: m times the box's
+  std::copy(root.centre, root.centre + 3, erootcentre);
+  Exact mid[3] = {root.centre[0] / m, root.centre[1] / m, root.centre[2] / m}, far[maxn];
   int byfar[maxn];
   for (int i = 0; i < ecl.k; i++) {
     byfar[i] = i, far[i] = 0;
@@ -2185,8 +2186,6 @@ static double exactwide(const long long (&whole)[maxn][3]) {
   }
   long long gain[maxn] = {};
   ent = 0;
-  Whole<Exact> root = wholeof(ecl, etaken, 0, 0, m);
-  std::copy(root.centre, root.centre + 3, erootcentre);
   exactdive(0, 0, m, c, 0, gain);
   say("route: wide-exact (whole coordinates, every sum exact: the largest total after "
       "%lld nodes)",
@@ -2203,7 +2202,7 @@ static double exactwide(const long long (&whole)[maxn][3]) {
     for (int i = 0; i < mcl.k; i++)
       for (int j = 0; j < mcl.k; j++) mdist[i][j] = i == j ? 0 : entry(mcl, i, j);
     rootc(mcl, c, exactupper, none);
-    Whole<Exact> mroot = wholeof(mcl, mtaken, 0, 0, m);
+    Whole<Exact> mroot = wholeof(mcl, nothing, 0, m);
     std::copy(mroot.centre, mroot.centre + 3, mrootcentre);
     grouping(mcl);
     mquotas.start(mcl);

@@ -561,7 +561,7 @@ TEST(Wide, TheMarginsOfTheFillRoutesCut) {
     for (double v : c) in.coords.push_back(hex(v));
     EXPECT_TRUE(brutesame(in)) << j;
     EXPECT_EQ(route(in), "wide-fill");
-    nodes[side] = said(run(SOLVER, text(in), {"-v"}).err, "after ");
+    nodes[side] = searched(in);
   }
   EXPECT_GT(nodes[0], nodes[1]) << "as many nodes where the second pair is reached as "
                                    "where it is cut";
