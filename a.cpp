@@ -1663,8 +1663,8 @@ static Whole<Num> wholeof(const Cloud<Num> &, const Num (&)[3], int, int) {
 
 static Whole<Exact> wholeof(const Cloud<Exact> &cl, const Exact (&taken)[3], int from,
                             int r) {
+  assert(from < cl.k);  // a node holds a free point: its search checked k - from >= r > 0
   Whole<Exact> w;
-  if (from >= cl.k) return w;
   w.on = true;
   for (int e = 0; e < 3; e++) {
     long long sum = (long long)taken[e], step = 0, first = (long long)cl.y[from][e],
