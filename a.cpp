@@ -1485,7 +1485,7 @@ static Fallback pruned(double &answer) {
 // and may take r more of the free ones: no completion totals more than the
 // sum of W over I, plus the r largest W of the free points, plus |c|^2. c
 // starts from the parent's, then goes to the sum of the points that the
-// bound picked, then halfway there at each step (bound()). Whole
+// bound picked, then at step t a (t + 1)th of the way there (bound()). Whole
 // coordinates also try a few c chosen for ties, and subtract the least
 // |sum y_i - c|^2 that whole sums allow (wholeof()).
 
@@ -1525,6 +1525,12 @@ template <class Num>
 struct Cloud {
   int k, pt[maxn], groups, group[maxn];
   Num y[maxn][3], q[maxn];
+  // Whole coordinates only, set by settle() for the order as it is: of the
+  // positions i..k-1 on each axis, the greatest common divisor of their
+  // differences and their least and largest y (for wholeof()); y and q in
+  // 64 bits, and whether every |y| is at most 2^22 (for narrowat()).
+  long long step[maxn][3], low[maxn][3], high[maxn][3], ny[maxn][3], nq[maxn];
+  bool narrow;
 };
 
 // The free points of a node, positions from..k-1, by bucket: bucket g for
@@ -1592,6 +1598,54 @@ static Exact takenweight(const Cloud<Exact> &, const int *, int, const Buckets<E
   return Exact(m) * bs.takenq - 2 * dot(c, bs.takeny);
 }
 
+// boundat() in 64 bits where that is exact, for whole coordinates: returns
+// false, having done nothing, where it is not. With every |y_e| <= 2^22
+// (cl.narrow) and |c_e| <= 2^28, |m q| <= 64 * 3 * 2^44 < 2^52 and
+// |2 c . y| <= 2 * 3 * 2^50 < 2^53, so |W| < 2^54: each W and its position
+// fit in one key, 64 W + 63 - i, below 2^61 in magnitude, whose order (the
+// largest first) is the order of W, then of position, that boundat() takes.
+// The sum of 64 W is below 2^60. So the pick and the sums are boundat()'s.
+template <class Num>
+static bool narrowat(const Cloud<Num> &, const int *, int, const Buckets<Num> &,
+                     const Num (&)[3], Num (&)[3], Num &, Num &) {
+  return false;
+}
+
+static bool narrowat(const Cloud<Exact> &cl, const int *taken, int nt,
+                     const Buckets<Exact> &bs, const Exact (&c)[3], Exact (&pick)[3],
+                     Exact &cc, Exact &result) {
+  const long long reach = 1LL << 28;
+  if (!cl.narrow || c[0] < -reach || c[0] > reach || c[1] < -reach || c[1] > reach ||
+      c[2] < -reach || c[2] > reach)
+    return false;
+  const long long c0 = (long long)c[0], c1 = (long long)c[1], c2 = (long long)c[2];
+  long long key[maxn], sum = 0, picked[3] = {0, 0, 0};
+  const int others = cl.groups, free = bs.start[others + 1];
+  for (int t = 0; t < free; t++) {
+    int i = bs.spare[t];
+    const long long(&y)[3] = cl.ny[i];
+    long long w = m * cl.nq[i] - 2 * (c0 * y[0] + c1 * y[1] + c2 * y[2]);
+    key[t] = 64 * w + (63 - i);
+  }
+  for (int b = 0; b <= others; b++) {
+    long long *first = key + bs.start[b];
+    int size = bs.start[b + 1] - bs.start[b], need = bs.need[b];
+    if (need == 0) continue;
+    if (need < size)
+      std::nth_element(first, first + need, first + size,
+                       [](long long a, long long b) { return a > b; });
+    for (int t = 0; t < need; t++) {
+      int i = 63 - int(first[t] & 63);
+      sum += (first[t] - (63 - i)) / 64;
+      for (int e = 0; e < 3; e++) picked[e] += cl.ny[i][e];
+    }
+  }
+  for (int e = 0; e < 3; e++) pick[e] = bs.takeny[e] + picked[e];
+  cc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+  result = takenweight(cl, taken, nt, bs, c) + sum + cc;
+  return true;
+}
+
 // One bound at c, for the points 'taken' (positions) and r more of the free
 // ones as 'bs' says: sets 'result' to sum W over taken + the largest free W
 // that the quotas allow (the need[b] largest of each bucket) + |c|^2, each
@@ -1604,6 +1658,7 @@ static bool boundat(const Cloud<Num> &cl, const int *taken, int nt,
                     const Buckets<Num> &bs, const Num (&c)[3], Num (&pick)[3], Num &cc,
                     Num &result) {
   if (!bs.feasible) return false;
+  if (narrowat(cl, taken, nt, bs, c, pick, cc, result)) return true;
   static Num w[maxn];
   int spare[maxn];
   const int others = cl.groups, free = bs.start[others + 1];
@@ -1654,6 +1709,41 @@ struct Whole {
   bool on = false;
 };
 
+// Sets the cloud's suffixes and 'narrow' (see Cloud), for its order as it is:
+// the divisor of positions i..k-1 is that of i + 1..k-1 and y_{i+1} - y_i,
+// since those differences give every y_j - y_i, j > i, as sums.
+static void settle(Cloud<Exact> &cl) {
+  const long long most = 1LL << 22;
+  cl.narrow = true;
+  for (int i = cl.k - 1; i >= 0; i--) {
+    cl.nq[i] = (long long)cl.q[i];  // < 2^60 (exactcloud())
+    for (int e = 0; e < 3; e++) {
+      long long v = (long long)cl.y[i][e];
+      bool last = i == cl.k - 1;
+      cl.step[i][e] = last ? 0 : gcd(cl.step[i + 1][e], cl.ny[i + 1][e] - v);
+      cl.low[i][e] = last ? v : std::min(v, cl.low[i + 1][e]);
+      cl.high[i][e] = last ? v : std::max(v, cl.high[i + 1][e]);
+      cl.ny[i][e] = v;
+      cl.narrow = cl.narrow && v >= -most && v <= most;
+    }
+  }
+}
+
+// Whether settle()'s suffix at 'from' is that of the cloud as it is now.
+[[maybe_unused]] static bool settled(const Cloud<Exact> &cl, int from) {
+  for (int e = 0; e < 3; e++) {
+    long long step = 0, lo = cl.ny[from][e], hi = lo;
+    for (int i = from; i < cl.k; i++) {
+      long long v = (long long)cl.y[i][e];
+      if (v != cl.ny[i][e]) return false;
+      step = gcd(step, v - cl.ny[from][e]), lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    if (step != cl.step[from][e] || lo != cl.low[from][e] || hi != cl.high[from][e])
+      return false;
+  }
+  return true;
+}
+
 // For a node whose taken points sum to 'taken' (in y) and that takes r more
 // of the positions from..k-1.
 template <class Num>
@@ -1664,17 +1754,13 @@ static Whole<Num> wholeof(const Cloud<Num> &, const Num (&)[3], int, int) {
 static Whole<Exact> wholeof(const Cloud<Exact> &cl, const Exact (&taken)[3], int from,
                             int r) {
   assert(from < cl.k);  // a node holds a free point: its search checked k - from >= r > 0
+  assert(settled(cl, from));
   Whole<Exact> w;
   w.on = true;
   for (int e = 0; e < 3; e++) {
-    long long sum = (long long)taken[e], step = 0, first = (long long)cl.y[from][e],
-              lo = first, hi = first;
-    for (int i = from + 1; i < cl.k; i++) {
-      long long v = (long long)cl.y[i][e];
-      step = gcd(step, v - first), lo = std::min(lo, v), hi = std::max(hi, v);
-    }
-    w.base[e] = sum + r * first, w.step[e] = step;
-    w.centre[e] = Exact(sum) + Exact(r) * ((lo + hi) / 2);
+    long long sum = (long long)taken[e], first = (long long)cl.y[from][e];
+    w.base[e] = sum + r * first, w.step[e] = cl.step[from][e];
+    w.centre[e] = Exact(sum) + Exact(r) * ((cl.low[from][e] + cl.high[from][e]) / 2);
   }
   return w;
 }
@@ -1689,7 +1775,9 @@ static Exact offlattice(const Whole<Exact> &w, const Exact (&c)[3]) {
   for (int e = 0; e < 3 && w.on; e++) {
     Exact off = c[e] - w.base[e];
     if (w.step[e] != 0) {
-      off %= w.step[e];
+      const long long most = LLONG_MAX;  // then % in 64 bits, in a fraction of the time
+      off = off >= -most && off <= most ? Exact((long long)off % w.step[e])
+                                        : off % w.step[e];
       if (off < 0) off += w.step[e];
       off = std::min(off, w.step[e] - off);
     }
@@ -1698,7 +1786,7 @@ static Exact offlattice(const Whole<Exact> &w, const Exact (&c)[3]) {
   return gap;
 }
 
-const int tries = 8;  // the most values of c that one node tries
+const int tries = 6;  // the most values of c that one node tries
 
 // Whether the bound proves that no completion of 'taken' with r of the
 // positions from..k-1, as the quotas allow, reaches 'limit': none meets the
@@ -1737,7 +1825,9 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
     }
     if (u < limit) return true;
     if (pick[0] == cur[0] && pick[1] == cur[1] && pick[2] == cur[2]) break;  // fixed
-    for (int e = 0; e < 3; e++) cur[e] = step == 0 ? pick[e] : (cur[e] + pick[e]) / 2;
+    // Shrinking steps, which home in where the picks alternate between sets
+    // (as they do near ties) rather than swing between them.
+    for (int e = 0; e < 3; e++) cur[e] += (pick[e] - cur[e]) / (step + 1);
   }
   return false;
 }
@@ -2140,12 +2230,14 @@ static void firstdive(int pos, int g, int r, Exact (&c)[3], long long total,
 // first set with it when showpoints.
 static double exactwide(const long long (&whole)[maxn][3]) {
   exactcloud(whole);
+  settle(ecl);
   Exact c[3];
   const Exact none = -(Exact(1) << 120);
   rootc(ecl, c, exactupper, none);
   Cloud<Exact> bymask = ecl;
   order(ecl, c);
   grouping(ecl);
+  settle(ecl);
   equotas.start(ecl);
   auto entry = [&](const Cloud<Exact> &cl, int i, int j) {
     return (long long)d[cl.pt[i]][cl.pt[j]];  // whole and below 2^53
@@ -2201,6 +2293,7 @@ static double exactwide(const long long (&whole)[maxn][3]) {
     }
     for (int i = 0; i < mcl.k; i++)
       for (int j = 0; j < mcl.k; j++) mdist[i][j] = i == j ? 0 : entry(mcl, i, j);
+    settle(mcl);
     rootc(mcl, c, exactupper, none);
     Whole<Exact> mroot = wholeof(mcl, nothing, 0, m);
     std::copy(mroot.centre, mroot.centre + 3, mrootcentre);

@@ -20,9 +20,20 @@
 
 namespace {
 
-enum Kind { uniform, whole, grid, corners, doubled, clustered, mirrored, nans, kinds };
-const char *const names[] = {"uniform", "whole",     "grid",     "corners",
-                             "doubled", "clustered", "mirrored", "nans"};
+enum Kind {
+  uniform,
+  whole,
+  grid,
+  corners,
+  doubled,
+  clustered,
+  mirrored,
+  nans,
+  far,
+  kinds
+};
+const char *const names[] = {"uniform",   "whole",    "grid", "corners", "doubled",
+                             "clustered", "mirrored", "nans", "far"};
 
 // A double as its exact text.
 std::string hex(double v) {
@@ -63,6 +74,9 @@ Instance points(Rng &r, Kind kind, int n, int m, double scale) {
           v = p % 2 && k == 0 ? -c[size_t(3 * (p - 1))]
               : p % 2         ? c[size_t(3 * (p - 1) + k)]
                               : double(r(-100000, 100000)) * 1e-3;
+          break;
+        case far:  // whole, in the millions: bounds past 64 bits
+          v = double(r(-3000000, 3000000));
           break;
         default:  // a NaN coordinate on about one point in four
           v = double(r(-1000, 1000)) * 0.37;
@@ -166,7 +180,10 @@ TEST(Wide, ExactAgainstTheReference) {
                        {doubled, 22, 12, 1},
                        {clustered, 21, 6, 1},
                        {clustered, 21, 19, 1},
-                       {nans, 21, 21, 1}});
+                       {nans, 21, 21, 1},
+                       {far, 21, 3, 1},
+                       {far, 21, 11, 1},
+                       {far, 22, 19, 1}});
 }
 
 // Sums that round: m up to 20, answers scaled past 2^22 so that a wrong
