@@ -18,13 +18,18 @@
 //   bench --growth SOLVER REFERENCE [PAIRS]
 //   bench --versus SOLVER_A SOLVER_B [PAIRS]
 //   bench --wide SOLVER [RUNS]
+//   bench --sweep SOLVER [RUNS] [SEEDS]
 //
 // READONLY_STATIC is the same reads linked as the solver is; without it, its
 // row is skipped. A fourth argument of digits alone is ROUNDS (a program
 // named so is given as ./NAME).
 //
 // With --wide, a table of the solver's times past 20 points, by n, kind of
-// instance and m, with the route that each took or the refusal.
+// instance and m, with the route that each took or the refusal. With
+// --sweep, every m that n = 64 answers (2..63, reals up to 20) for each kind
+// and SEEDS seeds (the first is --wide's): the slowest run of each kind and
+// the median over its runs, against the 10 ms that such a run may take;
+// exits with status 1 when one took longer.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -353,8 +358,8 @@ const char *const wide_kinds[] = {"uniform real",   "integer",      "grid 0..3",
                                   "cube corners",   "duplicated",   "clustered",
                                   "clustered real", "mirrored real"};
 
-std::string wide_instance(int kind, int n, int m) {
-  std::mt19937_64 gen(unsigned(1000 * kind + n));
+std::string wide_instance(int kind, int n, int m, int seed = 0) {
+  std::mt19937_64 gen(unsigned(1000 * kind + n + 7919 * seed));
   auto pick = [&](long long lo, long long hi) {
     return lo + (long long)(gen() % (unsigned long long)(hi - lo + 1));
   };
@@ -440,9 +445,61 @@ int wide(const char *solver, int runs) {
   return 0;
 }
 
+// For n = 64, each kind, every m it answers and 'seeds' seeds: the median
+// of 'runs' runs of each; per kind the slowest, with its m and seed, and the
+// median of them all.
+int sweep(const char *solver, int runs, int seeds) {
+  printf(
+      "%s build, with --points, n = 64, every m answered (reals: 2..20, the others "
+      "2..63), %d seeds, the median of %d runs of each (ms)\n\n",
+      BUILD_TYPE, seeds, runs);
+  printf(
+      "| kind | slowest | its m, seed | its route | median | limit |\n"
+      "|---|---|---|---|---|---|\n");
+  bool missed = false;
+  for (int kind = 0; kind < int(sizeof wide_kinds / sizeof *wide_kinds); kind++) {
+    bool real = kind == 0 || kind >= 6, apart = kind < 5;
+    double most_ms = apart ? 10 : 1000;
+    std::vector<double> all;
+    double slowest = -1;
+    int slow_m = 0, slow_seed = 0;
+    std::string slow_how;
+    for (int seed = 0; seed < seeds; seed++)
+      for (int m = 2; m <= (real ? 20 : 63); m++) {
+        std::string input = wide_instance(kind, 64, m, seed);
+        std::vector<double> times;
+        std::string how;
+        for (int r = 0; r < runs; r++) {
+          Ended e = run_wide(solver, input);
+          times.push_back(1e3 * e.seconds);
+          how = e.how;
+        }
+        remove(input.c_str());
+        double ms = median(times);
+        all.push_back(ms);
+        if (ms > slowest) slowest = ms, slow_m = m, slow_seed = seed, slow_how = how;
+      }
+    bool over = slowest > most_ms;
+    missed = missed || over;
+    printf("| %s | %.1f%s | %d, %d | %s | %.1f | %.0f |\n", wide_kinds[kind], slowest,
+           over ? " MISSED" : "", slow_m, slow_seed, slow_how.c_str(), median(all),
+           most_ms);
+    fflush(stdout);
+  }
+  return missed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc > 1 && std::string(argv[1]) == "--sweep") {
+    if (argc < 3 || argc > 5) {
+      fprintf(stderr, "usage: bench --sweep SOLVER [RUNS] [SEEDS]\n");
+      return 2;
+    }
+    return sweep(argv[2], count_arg(argc > 3 ? argv[3] : nullptr, "RUNS", 3),
+                 count_arg(argc > 4 ? argv[4] : nullptr, "SEEDS", 3));
+  }
   if (argc > 1 && std::string(argv[1]) == "--wide") {
     if (argc < 3 || argc > 4) {
       fprintf(stderr, "usage: bench --wide SOLVER [RUNS]\n");
@@ -468,7 +525,9 @@ int main(int argc, char **argv) {
     fprintf(stderr,
             "usage: bench SOLVER REFERENCE READONLY [READONLY_STATIC] [ROUNDS]\n"
             "       bench --growth SOLVER REFERENCE [PAIRS]\n"
-            "       bench --versus SOLVER_A SOLVER_B [PAIRS]\n");
+            "       bench --versus SOLVER_A SOLVER_B [PAIRS]\n"
+            "       bench --wide SOLVER [RUNS]\n"
+            "       bench --sweep SOLVER [RUNS] [SEEDS]\n");
     return 2;
   }
   const char *static_floor = argc > 4 && !digits(argv[4]) ? argv[4] : nullptr;
