@@ -1599,8 +1599,12 @@ static Exact takenweight(const Cloud<Exact> &, const int *, int, const Buckets<E
 }
 
 // boundat() in 64 bits where that is exact, for whole coordinates: returns
-// false, having done nothing, where it is not. With every |y_e| <= 2^22
-// (cl.narrow) and |c_e| <= 2^28, |m q| <= 64 * 3 * 2^44 < 2^52 and
+// false, having done nothing, where it is not. Let every |y_e| <= 2^22
+// (cl.narrow). Every c that bound() tries lies within m times that range on
+// each axis: a sum of y over m points (a pick, the hint), the taken sum
+// plus r times a centre of a box of points (nt + r = m), or a step from one
+// such c towards another, which truncates to a point between them; so
+// |c_e| <= 64 * 2^22 = 2^28. Then |m q| <= 64 * 3 * 2^44 < 2^52 and
 // |2 c . y| <= 2 * 3 * 2^50 < 2^53, so |W| < 2^54: each W and its position
 // fit in one key, 64 W + 63 - i, below 2^61 in magnitude, whose order (the
 // largest first) is the order of W, then of position, that boundat() takes.
@@ -1614,10 +1618,8 @@ static bool narrowat(const Cloud<Num> &, const int *, int, const Buckets<Num> &,
 static bool narrowat(const Cloud<Exact> &cl, const int *taken, int nt,
                      const Buckets<Exact> &bs, const Exact (&c)[3], Exact (&pick)[3],
                      Exact &cc, Exact &result) {
-  const long long reach = 1LL << 28;
-  if (!cl.narrow || c[0] < -reach || c[0] > reach || c[1] < -reach || c[1] > reach ||
-      c[2] < -reach || c[2] > reach)
-    return false;
+  if (!cl.narrow) return false;
+  for (int e = 0; e < 3; e++) assert(c[e] >= -(1LL << 28) && c[e] <= 1LL << 28);
   const long long c0 = (long long)c[0], c1 = (long long)c[1], c2 = (long long)c[2];
   long long key[maxn], sum = 0, picked[3] = {0, 0, 0};
   const int others = cl.groups, free = bs.start[others + 1];
