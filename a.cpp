@@ -1775,15 +1775,15 @@ static Num offlattice(const Whole<Num> &, const Num (&)[3]) {
 static Exact offlattice(const Whole<Exact> &w, const Exact (&c)[3]) {
   Exact gap = 0;
   for (int e = 0; e < 3 && w.on; e++) {
-    Exact off = c[e] - w.base[e];
+    // |c_e| and |base_e| are at most 64 * 2^29 = 2^35 (exactcloud()), so
+    // off fits in 64 bits, where % takes a fraction of the time.
+    long long off = (long long)(c[e] - w.base[e]);
     if (w.step[e] != 0) {
-      const long long most = LLONG_MAX;  // then % in 64 bits, in a fraction of the time
-      off = off >= -most && off <= most ? Exact((long long)off % w.step[e])
-                                        : off % w.step[e];
+      off %= w.step[e];
       if (off < 0) off += w.step[e];
       off = std::min(off, w.step[e] - off);
     }
-    gap += off * off;
+    gap += Exact(off) * off;
   }
   return gap;
 }
