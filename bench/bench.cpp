@@ -415,6 +415,21 @@ std::string wide_instance(int kind, int n, int m, int seed = 0) {
   return name;
 }
 
+// 'runs' runs of the solver on one instance of a kind: the median time, and
+// how the last run ended.
+Ended median_wide(const char *solver, int kind, int n, int m, int seed, int runs) {
+  std::string input = wide_instance(kind, n, m, seed);
+  std::vector<double> times;
+  std::string how;
+  for (int r = 0; r < runs; r++) {
+    Ended e = run_wide(solver, input);
+    times.push_back(e.seconds);
+    how = e.how;
+  }
+  remove(input.c_str());
+  return {median(times), how};
+}
+
 // For n = 24, 32, 48 and 64, each kind and a few m: the median time of
 // 'runs' runs and how the solver ended, as a table in Markdown.
 int wide(const char *solver, int runs) {
@@ -428,16 +443,8 @@ int wide(const char *solver, int runs) {
     for (int kind = 0; kind < int(sizeof wide_kinds / sizeof *wide_kinds); kind++) {
       printf("| %d | %s |", n, wide_kinds[kind]);
       for (int m : {3, 10, 20, n / 2}) {
-        std::string input = wide_instance(kind, n, m);
-        std::vector<double> times;
-        std::string how;
-        for (int r = 0; r < runs; r++) {
-          Ended e = run_wide(solver, input);
-          times.push_back(e.seconds);
-          how = e.how;
-        }
-        remove(input.c_str());
-        printf(" %.1f %s |", 1e3 * median(times), how.c_str());
+        Ended e = median_wide(solver, kind, n, m, 0, runs);
+        printf(" %.1f %s |", 1e3 * e.seconds, e.how.c_str());
         fflush(stdout);
       }
       printf("\n");
@@ -466,18 +473,10 @@ int sweep(const char *solver, int runs, int seeds) {
     std::string slow_how;
     for (int seed = 0; seed < seeds; seed++)
       for (int m = 2; m <= (real ? 20 : 63); m++) {
-        std::string input = wide_instance(kind, 64, m, seed);
-        std::vector<double> times;
-        std::string how;
-        for (int r = 0; r < runs; r++) {
-          Ended e = run_wide(solver, input);
-          times.push_back(1e3 * e.seconds);
-          how = e.how;
-        }
-        remove(input.c_str());
-        double ms = median(times);
+        Ended e = median_wide(solver, kind, 64, m, seed, runs);
+        double ms = 1e3 * e.seconds;
         all.push_back(ms);
-        if (ms > slowest) slowest = ms, slow_m = m, slow_seed = seed, slow_how = how;
+        if (ms > slowest) slowest = ms, slow_m = m, slow_seed = seed, slow_how = e.how;
       }
     bool over = slowest > most_ms;
     missed = missed || over;
