@@ -259,6 +259,29 @@ __attribute__((format(printf, 1, 2))) static void say(const char *format, ...) {
   va_end(args);
 }
 
+// What a run did, kept apart from the lines for people: the one line of
+// --verbose meant for programs (report()), whose form stays as documented.
+// route: none, exact, pruned, fill, wide-exact or wide-fill; fallback: why
+// the pruned route gave way to the full fill; refused: why the instance
+// was refused; nodes: of every search of the run; near: the sets that the
+// search kept near the best; filled: those filled over their own points.
+static struct Stats {
+  const char *route = "none", *fallback = "-", *refused = "-";
+  long long nodes = 0;
+  int near = 0, filled = 0;
+} stats;
+
+static int lanes_chosen();
+
+// The line of 'stats', with --verbose.
+static void report() {
+  if (!verbose) return;
+  fprintf(stderr,
+          "a: stats route=%s fallback=%s refused=%s nodes=%lld near=%d filled=%d lanes=%d\n",
+          stats.route, stats.fallback, stats.refused, stats.nodes, stats.near, stats.filled,
+          lanes_chosen());
+}
+
 // Refuses the command line with one line on standard error, before anything
 // is read: the instance comes from standard input only.
 [[noreturn]] static void misused(const char *what, const char *word) {
@@ -1380,10 +1403,8 @@ static bool beyond(double bound) {
 // grow(), keeping the sets of m points near the best: a leaf's sets are
 // gone through one by one only when its best is near the best so far, and a
 // node only when beyond() does not cut it.
-static long long gathered;  // the nodes of gather(), for --verbose
-
 static void gather(int p, int left, double total, const double *gain, int taken) {
-  gathered++;
+  stats.nodes++;
   if (nearsets.crowded) return;
   if (left == 3) {
     lanes best = threemore(p, gain, lanes{never, never});
@@ -1410,12 +1431,13 @@ enum Fallback : int {
   toomany,     // more sets near the best than roomfor
   costly,      // the near sets' fills would cost more than half the full fill
 };
-static const char *const fallbacks[] = {
-    "none",
-    "outofrange: m is outside 3..n - 2",
-    "unbounded: an entry is NaN or infinite, or the sum of all may pass DBL_MAX / 4",
-    "toomany: more than 256 sets near the best",
-    "costly: the near sets' fills would cost more than half the full fill",
+// Each reason's first word is its name in the line of stats.
+static const char *const fallbacks[][2] = {
+    {"-", "none"},
+    {"outofrange", "m is outside 3..n - 2"},
+    {"unbounded", "an entry is NaN or infinite, or the sum of all may pass DBL_MAX / 4"},
+    {"toomany", "more than 256 sets near the best"},
+    {"costly", "the near sets' fills would cost more than half the full fill"},
 };
 static_assert(sizeof fallbacks / sizeof *fallbacks == costly + 1, "a reason for each");
 static_assert(roomfor == 256, "the reason for 'toomany' names the room");
@@ -1443,12 +1465,14 @@ static Fallback pruned(double &answer) {
   // entry is at least that entry, since sums of terms >= 0 round to nearest.
   assert(nearsets.best > 0);
   int searched = nearsets.narrow(), kept = nearsets.size;
+  stats.near = kept;
   // The full fill's masks, of at most m points, against m-point fills.
   long long masks = 0, ways = 1;
   for (int k = 0; k <= m; k++) masks += ways, ways = ways * (n - k) / (k + 1);
   if ((long long)kept << m > masks / 2) return costly;
   say("route: pruned (%d sets near the best after %lld nodes, %d filled)", searched,
-      gathered, kept);
+      stats.nodes, kept);
+  stats.route = "pruned", stats.filled = kept;
   answer = nearsets.fillkept();
   return notfallen;
 }
@@ -1495,12 +1519,13 @@ __extension__ typedef __int128 Exact;  // the exact route's bounds (see exactclo
 // bound below stays far from DBL_MAX (m |y|^2, |c|^2 <= 64^2 * 2^900).
 const double guard = 0x1p900;
 
-static long long nodes;
 static int cleans, clean[maxn];  // the points without a NaN coordinate, ascending
 
 // Refuses an instance past 20 points: one line on standard error that says
 // why and what the answer would have been, nothing on standard output.
-[[noreturn]] __attribute__((format(printf, 1, 2))) static void cannot(const char *why,
+// 'key' names the reason in the line of stats.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void cannot(const char *key,
+                                                                      const char *why,
                                                                       ...) {
   va_list args;
   va_start(args, why);
@@ -1509,11 +1534,14 @@ static int cleans, clean[maxn];  // the points without a NaN coordinate, ascendi
   va_end(args);
   fprintf(stderr, "; the answer would be the largest total of %d of the %d points\n", m,
           n);
+  stats.refused = key;
+  report();
   exit(refused);
 }
 
 static void count() {
-  if (++nodes > budget) cannot("the search needs more than %lld nodes", budget);
+  if (++stats.nodes > budget)
+    cannot("budget", "the search needs more than %lld nodes", budget);
 }
 
 // The points of a search, each at a position 0..k-1 in the order it is
@@ -2231,6 +2259,7 @@ static void firstdive(int pos, int g, int r, Exact (&c)[3], long long total,
 // The largest exact total of m clean points, 2 <= m <= cleans, and the
 // first set with it when showpoints.
 static double exactwide(const long long (&whole)[maxn][3]) {
+  stats.route = "wide-exact";
   exactcloud(whole);
   settle(ecl);
   Exact c[3];
@@ -2283,7 +2312,7 @@ static double exactwide(const long long (&whole)[maxn][3]) {
   exactdive(0, 0, m, c, 0, gain);
   say("route: wide-exact (whole coordinates, every sum exact: the largest total after "
       "%lld nodes)",
-      nodes);
+      stats.nodes);
   if (ebest == 0) return 0;
   if (showpoints) {
     // The mask order: the largest point at position 0.
@@ -2307,7 +2336,7 @@ static double exactwide(const long long (&whole)[maxn][3]) {
     firstdive(0, 0, m, c, 0, none2, 0, ebest);
     assert(mfound);
     chosen = mfirst;
-    say("points: the first set in mask order after %lld nodes in all", nodes);
+    say("points: the first set in mask order after %lld nodes in all", stats.nodes);
   }
   return double(ebest);
 }
@@ -2390,7 +2419,7 @@ static void filldive(int pos, int g, int r, double (&c)[3]) {
     for (int t = 0; t < rnt; t++) mask |= Set(1) << (rcl.pt[rtaken[t]] - 1);
     nearsets.keep(mask, total);
     if (nearsets.crowded)
-      cannot("more than %d sets of points lie near the best", nearcap);
+      cannot("nearcap", "more than %d sets of points lie near the best", nearcap);
     return;
   }
   Quotas &qs = rquotas;
@@ -2462,7 +2491,8 @@ static double fillwide() {
   filldive(0, 0, m, c);
   int searched = nearsets.narrow();
   say("route: wide-fill (%d sets near the best after %lld nodes, %d filled)", searched,
-      nodes, nearsets.size);
+      stats.nodes, nearsets.size);
+  stats.near = stats.filled = nearsets.size;
   return nearsets.fillkept();
 }
 
@@ -2482,7 +2512,7 @@ static double solvewide() {
     for (int j = i + 1; j < cleans; j++) {
       double v = d[clean[i]][clean[j]];
       if (!(v - v == 0))
-        cannot("a squared distance is infinite, or NaN from infinite coordinates");
+        cannot("infinite", "a squared distance is infinite, or NaN from infinite coordinates");
       all += v;
     }
   if (all == 0) {
@@ -2492,13 +2522,14 @@ static double solvewide() {
   }
   static long long whole[maxn][3];
   if (wholeapart(whole)) return exactwide(whole);
+  stats.route = "wide-fill";  // whose limits follow
   if (m > 20)
     cannot(
-        "m = %d is above 20 and the sums round (the coordinates are not whole numbers "
+        "fillsize", "m = %d is above 20 and the sums round (the coordinates are not whole numbers "
         "apart, or their squared distances reach 2^53 in all), so one set's fill would "
         "need 2^%d totals",
         m, m);
-  if (!(all <= guard)) cannot("the squared distances sum past 2^900");
+  if (!(all <= guard)) cannot("guard", "the squared distances sum past 2^900");
   return fillwide();
 }
 
@@ -2532,12 +2563,14 @@ static double solve() {
   if (n > 20) return solvewide();
   if (exact()) {
     say("route: exact (every entry whole and their sum below 2^53: no sum rounds)");
+    stats.route = "exact";
     return search();
   }
   double answer;
   Fallback why = pruned(answer);
   if (why == notfallen) return answer;
-  say("route: fill (fall-back %s)", fallbacks[why]);
+  say("route: fill (fall-back %s: %s)", fallbacks[why][0], fallbacks[why][1]);
+  stats.route = "fill", stats.fallback = fallbacks[why][0];
   answer = fill(Instance{n, m, d});
   if (showpoints && answer > 0) chosen = firstfilled(answer);
   return answer;
@@ -2567,6 +2600,7 @@ int main(int argc, char **argv) {
   cleardistances();
   build();
   ans = solve();
+  report();
   print();
   return answered;
 }
