@@ -197,20 +197,48 @@ enum : int { answered = 0, refused = 1, failed = 2 };
 
 // ---- The instance and the plain programme's tables ----
 
-// x and d hold up to 64 points; the fill and the routes of up to 20 points
-// use rows and columns 0..20 of d only, and a[] the bits of points 1..20.
-const int maxn = 64;
+// The most points of an instance, from which every table's size follows;
+// the ranges that depend on it are asserted where they are argued. x and d
+// hold that many; the fill and the routes of up to 20 points use rows and
+// columns 0..20 of d only, and a[] the bits of points 1..20.
+#ifndef A_POINTS
+#define A_POINTS 64
+#endif
+const int maxn = A_POINTS;
+static_assert(maxn >= 20, "the plain programme's tables hold 20 points");
 int n, m, a[21];
 double x[maxn + 1][3], d[maxn + 1][maxn + 1], ans;
 
 // What the options ask for beyond the answer (options()).
 static bool showpoints, verbose;
-typedef unsigned long long Set;  // up to 64 points: bit p - 1 for point p
+// A set of points, bit p - 1 for point p: one word, as long as it holds
+// every point. Sets are compared in mask order only through before().
+typedef unsigned long long Set;
+static_assert(maxn <= std::numeric_limits<Set>::digits, "a set is one word");
 // The chosen set when showpoints: the first mask of m points, in increasing
-// order, whose total is the answer; empty when m is outside 1..n.
+// order, whose total is the answer; empty when m is outside 1..n. Set once,
+// by solve(), from the route's Best.
 static Set chosen;
 
-static Set firstpoints(int k) { return k >= maxn ? ~Set(0) : (Set(1) << k) - 1; }
+static Set firstpoints(int k) {
+  return k >= std::numeric_limits<Set>::digits ? ~Set(0) : (Set(1) << k) - 1;
+}
+static Set bitof(int p) { return Set(1) << (p - 1); }
+// Whether the set s comes before t in mask order.
+static bool before(Set s, Set t) { return s < t; }
+
+// The answer of a route: the largest total, and the first set of m points
+// in mask order with it. Every route offers its sets through offer(), the
+// one place of that rule; 'set' is kept only where showpoints asks for it.
+template <class T>
+struct Best {
+  T total;
+  Set set;
+  // Takes a set of total t where t is larger, or equal and s comes first.
+  void offer(T t, Set s) {
+    if (t > total || (t == total && before(s, set))) total = t, set = s;
+  }
+};
 
 double sqr(double v) { return v * v; }
 
@@ -276,10 +304,11 @@ static int lanes_chosen();
 // The line of 'stats', with --verbose.
 static void report() {
   if (!verbose) return;
-  fprintf(stderr,
-          "a: stats route=%s fallback=%s refused=%s nodes=%lld near=%d filled=%d lanes=%d\n",
-          stats.route, stats.fallback, stats.refused, stats.nodes, stats.near, stats.filled,
-          lanes_chosen());
+  fprintf(
+      stderr,
+      "a: stats route=%s fallback=%s refused=%s nodes=%lld near=%d filled=%d lanes=%d\n",
+      stats.route, stats.fallback, stats.refused, stats.nodes, stats.near, stats.filled,
+      lanes_chosen());
 }
 
 // Refuses the command line with one line on standard error, before anything
@@ -1012,16 +1041,29 @@ static double (&pairtop)[22][21] = tables.pairtop;
 static double (&rowtop)[21][21] = tables.rowtop;
 static int (&at)[21] = tables.at, (&bit)[21] = tables.bit;
 
-// The best total of the triples q < u < j among p..n, given each point's
-// gain over the points taken, side by side: q is the first (twomore()), or
-// any (threemore()). The total of a triple, grouped as (gain[q] + gain[u] +
-// d[q][u]) + gain[j] + (d[q][j] + d[u][j]), needs no gains over q first.
+// The total of the triple q < u < j over the points taken, given each
+// point's gain over them: grouped as (gain[q] + gain[u] + d[q][u]) +
+// gain[j] + (d[q][j] + d[u][j]), it needs no gains over q first. One
+// grouping for every caller, a double or the lanes of several j: the pruned
+// route's margin counts the roundings of this one (see there). 'base' is
+// pairbase(q, u).
+static double pairbase(int q, int u, const double *gain) {
+  return gain[q] + gain[u] + row[q][u];
+}
+template <class V>
+INLINED V tripleof(const V &base, const V &gainj, const V &rowqj, const V &rowuj) {
+  return base + gainj + (rowqj + rowuj);
+}
+
+// The best total of the triples q < u < j among p..n, side by side: q is
+// the first (twomore()), or any (threemore()).
 static lanes twomore(int q, const double *gain, lanes best) {
   for (int u = q + 1; u < n; u++) {
-    double base = gain[q] + gain[u] + row[q][u];
+    double base = pairbase(q, u, gain);
     lanes bases = {base, base};
     for (int j = u + 1; j <= n; j += twolanes)
-      best = larger(best, bases + load(gain + j) + (load(row[q] + j) + load(row[u] + j)));
+      best = larger(best,
+                    tripleof(bases, load(gain + j), load(row[q] + j), load(row[u] + j)));
   }
   return best;
 }
@@ -1097,46 +1139,45 @@ static double childbound(int q, int r, double total, const double *gain,
   return total + gain[q] + after[q + 1] + rowtop[q][r] + pairtop[q + 1][r];
 }
 
-// Raises 'best' to the best total of 'left' more points among p..n
-// (left >= 3), given the total of the points taken and each point's gain
-// over them, where that is larger. The last three levels run without calls,
-// the first of them cut as every child is. A child whose childbound() is
-// below best cannot raise it: every sum here is exact, so the bound is too,
-// and it needs no margin. With 'first' (for --points; 'taken' the points
-// taken, best from -inf), also keeps there the first set in mask order
-// whose total is best: a set's total is the same in any grouping, so a
-// leaf's sets are gone through one by one, as threemore() groups them, only
-// when its best reaches best; and a child is cut only below best, never at
-// it, since a tied set may come first.
-static void grow(int p, int left, double total, const double *gain, double &best,
-                 int taken = 0, int *first = nullptr) {
+// Raises 'best' by the sets of 'left' more points among p..n (left >= 3),
+// given the total of the points taken ('taken') and each point's gain over
+// them. The last three levels run without calls, the first of them cut as
+// every child is. A child whose childbound() is below the best cannot raise
+// it: every sum here is exact, so the bound is too, and it needs no margin.
+// With showpoints, a leaf whose best reaches the best offers its sets one
+// by one, as threemore() groups them (a set's total is the same in any
+// grouping), so that the first in mask order among the largest is kept;
+// and a child is cut only below the best, never at it, since a tied set may
+// come first.
+static void grow(int p, int left, double total, const double *gain, Best<double> &best,
+                 int taken) {
   assert(left >= 3 && p + left - 1 <= n);
   double after[22];
   largestafterexact(gain, p, left - 1, after);
   if (left == 3) {  // the first point's childbound() cuts here too
     lanes top = {never, never};
     for (int q = p; q + 2 <= n; q++)
-      if (!(childbound(q, 2, total, gain, after) < best)) top = twomore(q, gain, top);
+      if (!(childbound(q, 2, total, gain, after) < best.total))
+        top = twomore(q, gain, top);
     double leaf = total + larger(top[0], top[1]);
-    if (!first || leaf < best) {
-      best = larger(best, leaf);
+    if (!showpoints || leaf < best.total) {
+      raise(best.total, leaf);
       return;
     }
-    if (leaf > best) best = leaf, *first = INT_MAX;
     for (int q = p; q + 2 <= n; q++)
       for (int u = q + 1; u < n; u++) {
-        double base = gain[q] + gain[u] + row[q][u];
+        double base = pairbase(q, u, gain);
         for (int j = u + 1; j <= n; j++)
-          if (total + (base + gain[j] + (row[q][j] + row[u][j])) == best)
-            *first = std::min(*first, taken + bit[q] + bit[u] + bit[j]);
+          best.offer(total + tripleof(base, gain[j], row[q][j], row[u][j]),
+                     Set(taken + bit[q] + bit[u] + bit[j]));
       }
     return;
   }
   for (int q = p; q + left - 1 <= n; q++) {
-    if (childbound(q, left - 1, total, gain, after) < best) continue;
+    if (childbound(q, left - 1, total, gain, after) < best.total) continue;
     double next[padded];
     over(next, gain, q);
-    grow(q + 1, left - 1, total + gain[q], next, best, taken + bit[q], first);
+    grow(q + 1, left - 1, total + gain[q], next, best, taken + bit[q]);
   }
 }
 
@@ -1204,31 +1245,20 @@ static void regroup() {
   }
 }
 
-// The best total of m points, 2 <= m <= n, when every sum is exact. Sets
-// 'chosen' when showpoints, unless that is 0.
-static double search() {
+// The best total of m points, 2 <= m <= n, when every sum is exact, from
+// 'best', every set's lower bound.
+static Best<double> search(Best<double> best) {
   assert(m >= 2 && m <= n);
-  double best = 0;
-  if (m == 2) {  // the largest entry of d; the first pair in mask order with it
+  if (m == 2) {  // the largest entry of d
     for (int q = 2; q <= n; q++)
-      for (int p = 1; p < q; p++) {
-        if (d[p][q] > best) chosen = a[p] + a[q];
-        best = larger(best, d[p][q]);
-      }
+      for (int p = 1; p < q; p++) best.offer(d[p][q], Set(a[p] + a[q]));
     return best;
   }
   regroup();
   double gain[padded] = {};
   gain[n + 1] = never;
-  if (!showpoints) {
-    grow(1, m, 0, gain, best);
-    return best;
-  }
-  double top = never;
-  int first = -1;
-  grow(1, m, 0, gain, top, 0, &first);
-  if (top > best) chosen = first;
-  return larger(best, top);
+  grow(1, m, 0, gain, best, 0);
+  return best;
 }
 
 // ---- The pruned route ----
@@ -1294,7 +1324,7 @@ static bool near(double total, double best, double w) { return best - total <= b
 static double subfill(Set set) {
   int member[21], count = 0;
   for (int p = 1; p <= n; p++)
-    if (set >> (p - 1) & 1) member[++count] = p;
+    if (set & bitof(p)) member[++count] = p;
   assert(count == m && m <= 20);
   static Row part[21];  // zero past m, as the fill needs
   for (int i = 1; i <= m; i++)
@@ -1302,86 +1332,109 @@ static double subfill(Set set) {
   return fill(Instance{m, m, part});
 }
 
-// The sets near the best A so far, for the routes that fill only those (this
-// one, and the fill route past 20 points); a run takes one route. While the
-// search runs, sets are kept against the best A so far, b <= B, with twice
-// the width: a set that passes the final test against B passes this one
-// against every such b, so none that counts is lost when a larger best drops
-// the others. (Where A(S) <= b, b - A(S) <= B - A(S) <= B w (1 + u), and
-// b >= A(S) >= B (1 - 2 w), so 2 b w (1 - u) is larger.)
-struct Nearsets {
+// The sets near the best A so far, for a route that fills only those (this
+// one, and the fill route past 20 points): each such route owns one, with
+// its room. While a search runs, sets are kept against the best A so far,
+// b <= B, with twice the width: a set that passes the final test against B
+// passes this one against every such b, so none that counts is lost when a
+// larger best drops the others. (Where A(S) <= b, b - A(S) <= B - A(S) <=
+// B w (1 + u), and b >= A(S) >= B (1 - 2 w), so 2 b w (1 - u) is larger.)
+// A search that starts from B itself (final) keeps against B with w.
+class Nearsets {
+ public:
+  enum Kept { kept, passed, full };
   struct Near {
     Set mask;
     double total;  // A(S)
-  } sets[std::max(roomfor, nearcap)];
-  int size, room;  // room: roomfor or nearcap, the route's
-  double best;     // the largest A(S) so far
-  double width;    // w
-  bool crowded;    // more sets near best than room: the store takes no more
+  };
 
-  void start(int most, double w, double incumbent) {
-    size = 0, room = most, width = w, best = incumbent, crowded = false;
+  // An empty store of 'room' sets at most, for the width w, whose best
+  // starts at an A that some set has; 'final' when that is the largest A.
+  void start(int room, double w, double incumbent, bool final) {
+    size = 0, capacity = room, width = w, top = incumbent, keepw = final ? w : 2 * w;
+    crowded = false, atfinal = final;
   }
-  // Whether a set of A(S) = total is kept against the best so far.
-  bool keeps(double total) const { return near(total, best, 2 * width); }
-  // Drops the sets farther than best * w from best.
-  void thin(double w) {
-    int count = 0;
-    for (int i = 0; i < size; i++)
-      if (near(sets[i].total, best, w)) sets[count++] = sets[i];
-    size = count;
+  // Raises the best to 'total', the largest A of the sets about to be
+  // offered, and says whether a set of that A would be kept.
+  bool reach(double total) {
+    raise(top, total);
+    return near(total, top, keepw);
   }
-  // A full store is thinned to the sets still kept, and crowded when it
-  // stays full.
-  void keep(Set mask, double total) {
-    if (crowded || !keeps(total)) return;
-    if (size == room) {
-      thin(2 * width);
-      crowded = size == room;
-      if (crowded) return;
-    }
+  // Offers a set of A(S) = total: raises the best and keeps the set where
+  // it is near. A store with no room, even after its sets farther than the
+  // best allows are dropped, is full: it keeps no more, and says so for
+  // every near set offered after.
+  Kept keep(Set mask, double total) {
+    raise(top, total);
+    if (!near(total, top, keepw)) return passed;
+    if (!crowded && size == capacity) thin(keepw), crowded = size == capacity;
+    if (crowded) return full;
     sets[size++] = Near{mask, total};
+    return kept;
   }
   // After the search: keeps only the sets that pass the final test, against
   // B, and returns how many the search had kept.
-  int narrow() {
+  int settle() {
     int searched = size;
     thin(width);
     return searched;
   }
-  // The largest of 0 and the kept sets' f, and, when it is above 0, the
-  // first of them in mask order with it in 'chosen' (which starts as the
-  // first m points). Every set whose f is the answer is kept, so the first
-  // in mask order among them too.
-  double fillkept() const {
-    double answer = 0;
-    for (int i = 0; i < size; i++) {
-      double total = subfill(sets[i].mask);
-      if (total > answer || (total == answer && sets[i].mask < chosen))
-        chosen = sets[i].mask;
-      answer = larger(answer, total);
-    }
-    return answer;
+  double best() const { return top; }
+  // The best times 1 - k w, the limit below which a route cuts (argued there).
+  double below(double k) const { return top * (1 - k * width); }
+  bool isfull() const { return crowded; }
+  bool againstfinal() const { return atfinal; }
+  int count() const { return size; }
+  const Near &operator[](int i) const { return sets[i]; }
+
+ private:
+  Near sets[std::max(roomfor, nearcap)];
+  int size, capacity;
+  double top;    // the largest A(S) so far
+  double width;  // w
+  double keepw;  // the width of the test while searching
+  bool crowded;
+  bool atfinal;  // the best is the final one from the start
+
+  // Drops the sets farther than best * w from best.
+  void thin(double w) {
+    int kept = 0;
+    for (int i = 0; i < size; i++)
+      if (near(sets[i].total, top, w)) sets[kept++] = sets[i];
+    size = kept;
   }
 };
-static Nearsets nearsets;
+
+// The largest of 0 and the kept sets' f, each filled over its points, and
+// the first of them in mask order with it (from the first m points, when
+// it is 0). Every set whose f is the answer is kept, so the first in mask
+// order among them too.
+static Best<double> fillnear(const Nearsets &store) {
+  Best<double> best = {0, firstpoints(m)};
+  for (int i = 0; i < store.count(); i++)
+    best.offer(subfill(store[i].mask), store[i].mask);
+  return best;
+}
 
 // The sets of the last three points of a leaf of the search one by one,
-// each summed as threemore() sums it.
-static void triples(int p, double total, const double *gain, int taken) {
+// each summed as threemore() sums it; false once the store is full.
+static bool triples(Nearsets &store, int p, double total, const double *gain, int taken) {
   for (int q = p; q + 2 <= n; q++)
     for (int u = q + 1; u < n; u++) {
-      double base = gain[q] + gain[u] + row[q][u];
+      double base = pairbase(q, u, gain);
       for (int j = u + 1; j <= n; j++)
-        nearsets.keep(taken + bit[q] + bit[u] + bit[j],
-                      total + (base + gain[j] + (row[q][j] + row[u][j])));
+        if (store.keep(Set(taken + bit[q] + bit[u] + bit[j]),
+                       total + tripleof(base, gain[j], row[q][j], row[u][j])) ==
+            Nearsets::full)
+          return false;
     }
+  return true;
 }
 
 // Whether no set of a node whose childbound() is 'bound' can be kept:
-// nearsets.keep() would refuse each, now and against every larger best,
-// and none raises its best, so a cut leaves the store as it was. Let b =
-// nearsets.best and S a set of the node, T(S) the exact sum of its
+// store.keep() would refuse each, now and against every larger best, and
+// none raises its best, so a cut leaves the store as it was. Let b be the
+// store's best and S a set of the node, T(S) the exact sum of its
 // entries: A(S) <= T(S) (1 + g), g = gamma_{m+1} <= 22 u (see above).
 // childbound() adds sums of entries >= 0, each at least the part of T(S)
 // that it stands for where computed exactly (see there). Computed, an entry
@@ -1395,32 +1448,32 @@ static void triples(int p, double total, const double *gain, int taken) {
 // which rounds to more than fl(2 w b') <= 2 w b' (1 + u), and near() says
 // no; and A(S) < b. With b >= 2^-900 the right side is a normal double, and
 // so is the left wherever it is below it; under that, nothing is cut.
-static bool beyond(double bound) {
-  double b = nearsets.best;
-  return b >= 0x1p-900 && bound * (1 + 0x1p-43) < b * (1 - 5 * nearsets.width);
+static bool beyond(const Nearsets &store, double bound) {
+  return store.best() >= 0x1p-900 && bound * (1 + 0x1p-43) < store.below(5);
 }
 
 // grow(), keeping the sets of m points near the best: a leaf's sets are
 // gone through one by one only when its best is near the best so far, and a
-// node only when beyond() does not cut it.
-static void gather(int p, int left, double total, const double *gain, int taken) {
+// node only when beyond() does not cut it. False once the store is full: a
+// fill of all masks then costs less than going on.
+static bool gather(Nearsets &store, int p, int left, double total, const double *gain,
+                   int taken) {
   stats.nodes++;
-  if (nearsets.crowded) return;
   if (left == 3) {
     lanes best = threemore(p, gain, lanes{never, never});
-    double top = total + larger(best[0], best[1]);
-    nearsets.best = larger(nearsets.best, top);
-    if (nearsets.keeps(top)) triples(p, total, gain, taken);
-    return;
+    return !store.reach(total + larger(best[0], best[1])) ||
+           triples(store, p, total, gain, taken);
   }
   double after[22];
   largestafter(gain, p, left - 1, after);
   for (int q = p; q + left - 1 <= n; q++) {
-    if (beyond(childbound(q, left - 1, total, gain, after))) continue;
+    if (beyond(store, childbound(q, left - 1, total, gain, after))) continue;
     double next[padded];
     over(next, gain, q);
-    gather(q + 1, left - 1, total + gain[q], next, taken + bit[q]);
+    if (!gather(store, q + 1, left - 1, total + gain[q], next, taken + bit[q]))
+      return false;
   }
+  return true;
 }
 
 // Why the pruned route gave way to the full fill, each for its own reason.
@@ -1443,10 +1496,10 @@ static_assert(sizeof fallbacks / sizeof *fallbacks == costly + 1, "a reason for 
 static_assert(roomfor == 256, "the reason for 'toomany' names the room");
 
 // The pruned route, where it pays, for 2 <= m <= n and an instance that is
-// not exact(): sets 'answer' to the
-// largest total of m points, and 'chosen' when showpoints, and returns
-// notfallen; or returns why not, with f untouched, for the full fill.
-static Fallback pruned(double &answer) {
+// not exact(): sets 'answer' to the largest total of m points and its
+// first set, and returns notfallen; or returns why not, with f untouched,
+// for the full fill.
+static Fallback pruned(Best<double> &answer) {
   if (m < 3 || m > n - 2) return outofrange;
   double all = 0;
   for (int p = 1; p <= n; p++)
@@ -1454,17 +1507,17 @@ static Fallback pruned(double &answer) {
   // NaN or infinite entries, or sums that might round up past DBL_MAX: any
   // tree's sum is within a few units of roundoff of the exact sum of all.
   if (!(all <= DBL_MAX / 4)) return unbounded;
-  nearsets.start(roomfor, 9 * gammaof(m + 1), 0);
+  static Nearsets store;
+  store.start(roomfor, 9 * gammaof(m + 1), 0, false);
   regroup();
   double gain[padded] = {};
   gain[n + 1] = never;
-  gather(1, m, 0, gain, 0);
-  if (nearsets.crowded) return toomany;
+  if (!gather(store, 1, m, 0, gain, 0)) return toomany;
   // Not every entry is 0, or the exact path would have run: some entry has a
   // fraction, or they pass 2^53 in all. A regrouped total of sets with that
   // entry is at least that entry, since sums of terms >= 0 round to nearest.
-  assert(nearsets.best > 0);
-  int searched = nearsets.narrow(), kept = nearsets.size;
+  assert(store.best() > 0);
+  int searched = store.settle(), kept = store.count();
   stats.near = kept;
   // The full fill's masks, of at most m points, against m-point fills.
   long long masks = 0, ways = 1;
@@ -1473,7 +1526,7 @@ static Fallback pruned(double &answer) {
   say("route: pruned (%d sets near the best after %lld nodes, %d filled)", searched,
       stats.nodes, kept);
   stats.route = "pruned", stats.filled = kept;
-  answer = nearsets.fillkept();
+  answer = fillnear(store);
   return notfallen;
 }
 
@@ -1514,6 +1567,11 @@ static Fallback pruned(double &answer) {
 // |sum y_i - c|^2 that whole sums allow (wholeof()).
 
 __extension__ typedef __int128 Exact;  // the exact route's bounds (see exactcloud())
+// The exact route's cloud is doubled (exactcloud()): its totals and bounds
+// are 4 times those of the entries.
+const Exact twice = 4;
+// The fill route's bound at c (see there).
+static double fillupper(double bound, double cc, double topq);
 
 // The fill route's overflow guard on the sum of all clean entries: every
 // bound below stays far from DBL_MAX (m |y|^2, |c|^2 <= 64^2 * 2^900).
@@ -1537,11 +1595,6 @@ static int cleans, clean[maxn];  // the points without a NaN coordinate, ascendi
   stats.refused = key;
   report();
   exit(refused);
-}
-
-static void count() {
-  if (++stats.nodes > budget)
-    cannot("budget", "the search needs more than %lld nodes", budget);
 }
 
 // The points of a search, each at a position 0..k-1 in the order it is
@@ -1939,15 +1992,6 @@ static void grouping(Cloud<Num> &cl) {
   }
 }
 
-// The root's c: from 0, the steps of bound() for the whole cloud, no limit.
-template <class Num, class Upper>
-static void rootc(const Cloud<Num> &cl, Num (&c)[3], Upper upper, Num never) {
-  c[0] = c[1] = c[2] = 0;
-  int unfixed[maxn];
-  std::fill(unfixed, unfixed + maxn, -1);
-  bound(cl, nullptr, 0, 0, m, unfixed, c, never, upper);
-}
-
 // The counts of the groups of a search: quota[g] as in Cloud, size[g] its
 // points, owed the sum of the quotas not yet met.
 // copies[g]: every point of group g has the same coordinates, so that only
@@ -2007,19 +2051,277 @@ static void swaps(int k, bool (&in)[maxn], Entry entry) {
   }
 }
 
-// ---- Past 20 points: the exact route ----
+// ---- Past 20 points: the search ----
+//
+// One branch and bound over the sets of m points of a cloud, written once
+// for three rules, which differ in what a leaf does, what is cut beside
+// the bound, and the bound's limit and margin:
+// - most: the largest exact total, whole coordinates (the exact route);
+// - first: the first set in mask order whose exact total is the largest,
+//   found by 'most' before it (the exact route, for --points);
+// - nearby: the sets whose A(S) is near the best (the fill route).
+// A node has taken the points 'taken' (positions, nt of them) and may take
+// r more from the positions pos..k-1. It first fixes the counts of the
+// groups, g the next, the most first; then branches on the point at pos,
+// taken and not. Each child starts from the node's c. Among copies (the
+// same y) swapping copies keeps every total, so 'most' and 'first' look
+// only at the sets that take copies in a fixed way: 'most' takes a group of
+// copies as one run, the first t of it, when its count is fixed; 'first'
+// takes the lowest numbers, which come last in its order and make the
+// smallest mask with the same total.
+enum Rule { most, first, nearby };
 
-static Cloud<Exact> ecl;             // branching order
-static Cloud<Exact> mcl;             // mask order: the largest point first
-static long long edist[maxn][maxn];  // entries by position in ecl
-static long long mdist[maxn][maxn];  // entries by position in mcl
-static long long ebest;              // the largest total so far
-static Exact ebestsum[3];            // the sum of y over a set with it
-// The root's centre (wholeof()), tried at every node: once the best is
-// found, a c that bounds all the sets bounds those of every node.
-static Exact erootcentre[3];
-static Exact mrootcentre[3];  // the same for the mask order
-static int etaken[maxn], ent;
+// Nodes of 'most' by what decides the totals of the sets below them: the
+// position, how many points are left to take, the taken points' sum of y
+// and the quotas (which also say which counts are fixed). Two nodes with
+// the same key have the same completions, and a completion's total is
+// k sum q - |s|^2 for the whole set: it differs between them by the
+// difference of the taken totals. So a node whose total is at most that of
+// a node with its key seen before can raise the best no more than that one
+// could: it is cut. The table forgets a key when another takes its slot;
+// only a key found in it cuts.
+class Dominance {
+ public:
+  // Whether a node with this key and a total at least 'total' was seen;
+  // remembers this one otherwise.
+  bool dominated(const long long (&sum)[3], int pos, int r, long long total,
+                 const Quotas &qs, int groups) {
+    Key key;
+    memset(&key, 0, sizeof key);  // the padding too, for the comparison
+    std::copy(sum, sum + 3, key.s);
+    key.pos = (signed char)pos, key.r = (signed char)r;
+    for (int i = 0; i < groups && i < maxn / 2; i++)
+      key.quota[i] = (signed char)qs.quota[i];
+    unsigned long long h = 14695981039346656037ULL;  // FNV-1a over the key's bytes
+    const unsigned char *b = reinterpret_cast<const unsigned char *>(&key);
+    for (size_t i = 0; i < sizeof key; i++) h = (h ^ b[i]) * 1099511628211ULL;
+    size_t slot = size_t(h % room);
+    if (used[slot] && keys[slot] == key && totals[slot] >= total) return true;
+    used[slot] = true, keys[slot] = key, totals[slot] = total;
+    return false;
+  }
+
+ private:
+  struct Key {
+    long long s[3];
+    signed char pos, r, quota[maxn / 2];  // at most maxn / 2 groups of 2 or more
+    bool operator==(const Key &o) const { return memcmp(this, &o, sizeof o) == 0; }
+  };
+  static_assert(maxn <= std::numeric_limits<signed char>::max(),
+                "a position, a count and a quota fit in a signed char");
+  static const int room = 1 << 15;
+  Key keys[room];
+  long long totals[room];
+  bool used[room];
+};
+struct Nothing {};
+
+template <class Num, Rule rule>
+struct Search {
+  // The totals of 'most' and 'first', exact; 'nearby' sums A(S) at a leaf.
+  typedef typename std::conditional<rule == nearby, double, long long>::type Entry;
+  Cloud<Num> cl;
+  Entry dist[maxn][maxn];  // entries by position in cl
+  int taken[maxn], nt = 0;
+  Quotas qs;
+  long long nodes = 0;  // this search's; stats.nodes counts the run's
+  // most: the largest total so far, and the sum of y over a set with it.
+  // first: the total wanted, that sum from 'most', and the first set found
+  // with the total (every point until one is: no set comes after it).
+  long long top = -1;
+  Num topsum[3] = {};
+  Set found = ~Set(0);
+  // most and first: the root's centre (wholeof()), tried at every node:
+  // once the best is found, a c that bounds all the sets bounds those of
+  // every node.
+  Num centre[3] = {};
+  typename std::conditional<rule == most, Dominance, Nothing>::type seen;
+  // nearby: the near sets, and Q, the sum of the m largest q (fillupper()).
+  typename std::conditional<rule == nearby, Nearsets, Nothing>::type store;
+  double topq = 0;
+
+  // The entries of d by position, for the cloud as it is.
+  void entries() {
+    for (int i = 0; i < cl.k; i++)
+      for (int j = 0; j < cl.k; j++)
+        dist[i][j] = i == j ? 0 : Entry(d[cl.pt[i]][cl.pt[j]]);  // exact: whole, < 2^53
+  }
+  // The bound's value at c for a raw bound and |c|^2: itself where every sum
+  // is exact, with the fill route's margin otherwise.
+  Num upper(Num raw, Num cc) const {
+    if constexpr (rule == nearby)
+      return fillupper(raw, cc, topq);
+    else
+      return raw;
+  }
+  // The root's c: from 0, the steps of bound() for the whole cloud, no limit.
+  void rootc(Num (&c)[3]) const {
+    c[0] = c[1] = c[2] = 0;
+    int unfixed[maxn];
+    std::fill(unfixed, unfixed + maxn, -1);
+    Num none;
+    if constexpr (rule == nearby)
+      none = -DBL_MAX;
+    else
+      none = -(Num(1) << 120);
+    bound(cl, nullptr, 0, 0, m, unfixed, c, none,
+          [this](Num raw, Num cc) { return upper(raw, cc); });
+  }
+  // Counts a node against the budget of the run's searches.
+  void count() {
+    nodes++;
+    if (++stats.nodes > budget)
+      cannot("budget", "the search needs more than %lld nodes", budget);
+  }
+  // The sum of y_e over the points taken.
+  long long takensum(int e) const {
+    long long sum = 0;
+    for (int t = 0; t < nt; t++) sum += (long long)cl.y[taken[t]][e];
+    return sum;
+  }
+  // A(S) for the points taken (ascending, the order of the search): the
+  // gain of each over those before it, each gain from 0 in that order, added
+  // to the total in turn, as the fill route's margin counts it.
+  double widetotal() const {
+    double total = 0;
+    for (int t = 1; t < nt; t++) {
+      double gain = 0;
+      for (int s = 0; s < t; s++) gain += dist[taken[t]][taken[s]];
+      total += gain;
+    }
+    return total;
+  }
+
+  // A set of m points, 'set', with the exact total 'total' ('nearby': none).
+  void leaf(long long total, Set set) {
+    if constexpr (rule == most) {
+      if (total > top) {
+        top = total;
+        for (int e = 0; e < 3; e++) topsum[e] = takensum(e);
+      }
+    } else if constexpr (rule == first) {
+      Best<long long> best = {top, found};
+      best.offer(total, set);  // only a set of the total wanted can be taken
+      found = best.set;
+    } else {
+      // Past the room, the search goes on for the final best (solvewide()).
+      if (store.keep(set, widetotal()) == Nearsets::full && store.againstfinal())
+        cannot("nearcap", "more than %d sets of points lie near the best", nearcap);
+    }
+  }
+  // Whether the node is cut beside its bound. 'most': by a node that
+  // dominates it. 'first': where the points decided so far (those above
+  // pt[pos]) already make every set below it come after the one found.
+  bool cut(int pos, int r, long long total, Set set) {
+    if constexpr (rule == most) {
+      long long sum[3] = {takensum(0), takensum(1), takensum(2)};
+      return seen.dominated(sum, pos, r, total, qs, cl.groups);
+    } else if constexpr (rule == first) {
+      return before(found & ~firstpoints(cl.pt[pos]), set);
+    } else {
+      return false;
+    }
+  }
+  // The least bound that a node's sets must reach. 'most' looks only for a
+  // larger total, an integer; 'first' for the one wanted; the totals and
+  // bounds of the exact cloud are 'twice' those of the entries. 'nearby':
+  // the store's cut, argued with fillupper().
+  Num limit() const {
+    if constexpr (rule == most)
+      return twice * (Exact(top) + 1);
+    else if constexpr (rule == first)
+      return twice * Exact(top);
+    else
+      return store.below(3);
+  }
+
+  void dive(int pos, int g, int r, const Num (&parent)[3], long long total,
+            const long long *gain, Set set);
+  void take(int pos, int g, int r, const Num (&c)[3], long long total,
+            const long long *gain, Set set);
+};
+
+template <class Num, Rule rule>
+void Search<Num, rule>::dive(int pos, int g, int r, const Num (&parent)[3],
+                             long long total, const long long *gain, Set set) {
+  count();
+  if (r == 0) return leaf(total, set);
+  Num c[3] = {parent[0], parent[1], parent[2]};
+  const bool exact = rule != nearby;
+  if (cl.k - pos < r || cut(pos, r, total, set) ||
+      bound(
+          cl, taken, nt, pos, r, qs.quota, c, limit(),
+          [this](Num raw, Num cc) { return upper(raw, cc); }, exact ? topsum : nullptr,
+          exact ? centre : nullptr))
+    return;
+  if (rule == first)  // copies are taken as points, the lowest numbers last
+    while (g < cl.groups && qs.copies[g]) g++;
+  if (g < cl.groups && rule == most && qs.copies[g]) {
+    // The first t of the run, the most first.
+    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
+      long long next[maxn], sum = total;
+      std::copy(gain + pos, gain + cl.k, next + pos);
+      Set with = set;
+      for (int i = 0; i < t; i++) {
+        int p = qs.first[g] + i;
+        assert(cl.group[p] == g);  // copies sit side by side (order())
+        sum += next[p];
+        for (int j = pos; j < cl.k; j++) next[j] += dist[p][j];
+        taken[nt++] = p, with |= bitof(cl.pt[p]);
+      }
+      qs.quota[g] = 0;
+      dive(pos, g + 1, r - t, c, sum, next, with);
+      qs.quota[g] = -1;
+      nt -= t;
+    }
+    return;
+  }
+  if (g < cl.groups) {  // how many of group g, the most first
+    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
+      qs.quota[g] = t, qs.owed += t;
+      dive(pos, g + 1, r, c, total, gain, set);
+      qs.owed -= t;
+    }
+    qs.quota[g] = -1;
+    return;
+  }
+  int mine = cl.group[pos];
+  bool copies = mine >= 0 && qs.copies[mine];
+  if constexpr (rule == first) {
+    // Without the point first, so that for each choice of counts the sets
+    // come in increasing mask order. The first copy taken owes the rest of
+    // its group, as a quota that the bound sees.
+    bool starts = copies && qs.quota[mine] < 0;
+    if (!copies || starts) dive(pos + 1, g, r, c, total, gain, set);
+    if (starts) qs.quota[mine] = qs.later[pos] + 1, qs.owed += qs.quota[mine];
+    take(pos, g, r, c, total, gain, set);
+    if (starts) qs.owed -= qs.quota[mine], qs.quota[mine] = -1;
+  } else {
+    take(pos, g, r, c, total, gain, set);
+    // Past pos, or for 'most' past the run of copies that the counts took from.
+    bool run = rule == most && copies;
+    dive(run ? qs.first[mine] + qs.size[mine] : pos + 1, g, r, c, total, gain, set);
+  }
+}
+
+// The child that takes the point at pos, where the quotas allow it.
+template <class Num, Rule rule>
+void Search<Num, rule>::take(int pos, int g, int r, const Num (&c)[3], long long total,
+                             const long long *gain, Set set) {
+  int mine = cl.group[pos];
+  if (!qs.takes(mine, r)) return;
+  long long next[maxn];
+  if constexpr (rule != nearby)
+    for (int j = pos + 1; j < cl.k; j++) next[j] = gain[j] + dist[pos][j];
+  taken[nt++] = pos;
+  qs.take(mine, 1);
+  dive(pos + 1, g, r - 1, c, rule != nearby ? total + gain[pos] : 0, next,
+       set | bitof(cl.pt[pos]));
+  qs.take(mine, -1);
+  nt--;
+}
+
+// ---- Past 20 points: the exact route ----
 
 // Whether the clean points' coordinates are whole numbers apart and every
 // sum of their entries is exact: each coordinate minus the first clean
@@ -2058,287 +2360,115 @@ static bool wholeapart(long long (&whole)[maxn][3]) {
 // A cloud of the clean points from Y, shifted by its rounded mean so that
 // the bound's c starts near the optimum, and doubled, so that the centre of
 // any box of them (a multiple of 1/2 in Y) is whole in y: the totals and
-// bounds of the cloud are 4 times those of the entries (twice). |y| < 2^29
-// per axis (the points are under 2^27 apart), q < 2^60, |c| <= 64 * 2^29 =
-// 2^35: every W and bound is below 2^74 in magnitude, far inside 128 bits,
-// and exact.
-const Exact twice = 4;
-static void exactcloud(const long long (&whole)[maxn][3]) {
+// bounds of the cloud are 'twice' those of the entries. |y| < 2^29 per axis
+// (the points are under 2^27 apart), q < 2^60, |c| <= maxn * 2^29 <= 2^35:
+// every W and bound is below 2^74 in magnitude, far inside 128 bits, and
+// exact.
+static_assert(maxn <= 1 << 6, "|c| <= maxn * 2^29 stays within 2^35 (offlattice())");
+static void exactcloud(const long long (&whole)[maxn][3], Cloud<Exact> &cl) {
   long long mean[3];
   for (int c = 0; c < 3; c++) {
     long long sum = 0;
-    for (int i = 0; i < cleans; i++) sum += whole[i][c];  // < 64 * 2^53
+    for (int i = 0; i < cleans; i++) sum += whole[i][c];  // < maxn * 2^53
     mean[c] = sum / cleans;
   }
-  ecl.k = cleans, ecl.groups = 0;
+  cl.k = cleans, cl.groups = 0;
   for (int i = 0; i < cleans; i++) {
-    ecl.pt[i] = clean[i];
-    ecl.q[i] = 0;
+    cl.pt[i] = clean[i];
+    cl.q[i] = 0;
     for (int c = 0; c < 3; c++) {
-      ecl.y[i][c] = 2 * (whole[i][c] - mean[c]);
-      ecl.q[i] += ecl.y[i][c] * ecl.y[i][c];
+      cl.y[i][c] = 2 * (whole[i][c] - mean[c]);
+      cl.q[i] += cl.y[i][c] * cl.y[i][c];
     }
   }
 }
 
-static Exact exactupper(Exact bound, Exact) { return bound; }
-
-// The first search: the largest total, in ebest. A node is cut when its
-// bound is at most the best so far, since totals are integers: only a
-// larger one is looked for. Among copies (the same Y) only the sets that
-// take a prefix of their run are looked at: swapping copies keeps every
-// total. So a group of copies is taken when its count is fixed, the first
-// t of its run, and its run is passed over after. gain[j]: the total from
-// position j to the points taken. Each node
-// also tries c = the sum of y over the best set so far, where the bound is
-// that set's total, and so cuts at once every node whose sets all lie on
-// that bound's far side: the tied sets of symmetric points, in particular.
-static Quotas equotas;
-
-// Nodes of the first search by what decides the totals of the sets below
-// them: the position, how many points are left to take, the taken points'
-// sum of y and the quotas (which also say which counts are fixed).
-// Two nodes with the same key have the same completions, and a completion's
-// total is k sum q - |s|^2 for the whole set: it differs between them by
-// the difference of the taken totals. So a node whose total is at most that
-// of a node with its key seen before can raise the best no more than that
-// one could: it is cut. The table forgets a key when another takes its
-// slot; only a key found in it cuts.
-struct Seen {
-  long long s[3];
-  signed char pos, r, quota[maxn / 2];  // at most 32 groups of 2 or more
-  bool operator==(const Seen &o) const { return memcmp(this, &o, sizeof o) == 0; }
-};
-const int seenroom = 1 << 15;
-static Seen seenkey[seenroom];
-static long long seentotal[seenroom];
-static bool seenused[seenroom];
-
-// The sum of y_e over the points taken.
-static long long takensum(int e) {
-  long long sum = 0;
-  for (int t = 0; t < ent; t++) sum += (long long)ecl.y[etaken[t]][e];
-  return sum;
-}
-
-// Whether a node with this key and a total at least 'total' was seen;
-// remembers this one otherwise.
-static bool dominated(int pos, int r, long long total, const Quotas &qs) {
-  Seen key;
-  memset(&key, 0, sizeof key);  // the padding too, for the comparison
-  for (int e = 0; e < 3; e++) key.s[e] = takensum(e);
-  key.pos = (signed char)pos, key.r = (signed char)r;
-  for (int i = 0; i < ecl.groups && i < maxn / 2; i++)
-    key.quota[i] = (signed char)qs.quota[i];
-  unsigned long long h = 14695981039346656037ULL;  // FNV-1a over the key's bytes
-  const unsigned char *b = reinterpret_cast<const unsigned char *>(&key);
-  for (size_t i = 0; i < sizeof key; i++) h = (h ^ b[i]) * 1099511628211ULL;
-  size_t at = size_t(h % seenroom);
-  if (seenused[at] && seenkey[at] == key && seentotal[at] >= total) return true;
-  seenused[at] = true, seenkey[at] = key, seentotal[at] = total;
-  return false;
-}
-
-static void exactdive(int pos, int g, int r, Exact (&c)[3], long long total,
-                      const long long *gain) {
-  count();
-  if (r == 0) {
-    if (total > ebest) {
-      ebest = total;
-      for (int e = 0; e < 3; e++) ebestsum[e] = takensum(e);
-    }
-    return;
-  }
-  Quotas &qs = equotas;
-  if (ecl.k - pos < r || dominated(pos, r, total, qs) ||
-      bound(ecl, etaken, ent, pos, r, qs.quota, c, twice * (Exact(ebest) + 1), exactupper,
-            ebestsum, erootcentre))
-    return;
-  if (g < ecl.groups && qs.copies[g]) {  // copies: the first t of the run, the most first
-    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
-      long long next[maxn], sum = total;
-      std::copy(gain + pos, gain + ecl.k, next + pos);
-      for (int i = 0; i < t; i++) {
-        int p = qs.first[g] + i;
-        assert(ecl.group[p] == g);  // copies sit side by side (order())
-        sum += next[p];
-        for (int j = pos; j < ecl.k; j++) next[j] += edist[p][j];
-        etaken[ent++] = p;
-      }
-      Exact inner[3] = {c[0], c[1], c[2]};
-      qs.quota[g] = 0;
-      exactdive(pos, g + 1, r - t, inner, sum, next);
-      qs.quota[g] = -1;
-      ent -= t;
-    }
-    return;
-  }
-  if (g < ecl.groups) {  // how many of group g, the most first
-    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
-      Exact inner[3] = {c[0], c[1], c[2]};
-      qs.quota[g] = t, qs.owed += t;
-      exactdive(pos, g + 1, r, inner, total, gain);
-      qs.owed -= t;
-      qs.quota[g] = -1;
-    }
-    return;
-  }
-  int mine = ecl.group[pos];
-  if (qs.takes(mine, r)) {
-    long long next[maxn];
-    for (int j = pos + 1; j < ecl.k; j++) next[j] = gain[j] + edist[pos][j];
-    Exact inner[3] = {c[0], c[1], c[2]};
-    etaken[ent++] = pos;
-    qs.take(mine, 1);
-    exactdive(pos + 1, g, r - 1, inner, total + gain[pos], next);
-    qs.take(mine, -1);
-    ent--;
-  }
-  // Past pos, or past the run of copies that the counts took from.
-  bool run = mine >= 0 && qs.copies[mine];
-  exactdive(run ? qs.first[mine] + qs.size[mine] : pos + 1, g, r, c, total, gain);
-}
-
-static int mtaken[maxn], mnt;
-
-static Quotas mquotas;
-static bool mfound;
-static Set mfirst;  // the first set with the total so far, when mfound
-
-// The second search: the first set of m points in mask order whose total is
-// 'want', the largest, into mfirst. After the counts of the groups that are
-// not copies, the points from the largest down, the branch without the
-// point first, so that for each choice of counts the sets come in
-// increasing mask order. A node is cut when its bound is below 'want', so
-// that no set with that total is lost, or when the points decided so far
-// (those above pt[pos]) already make every set below it come after mfirst.
-static void firstdive(int pos, int g, int r, Exact (&c)[3], long long total,
-                      const long long *gain, Set taken, long long want) {
-  count();
-  if (r == 0) {
-    if (total == want && (!mfound || taken < mfirst)) mfound = true, mfirst = taken;
-    return;
-  }
-  Quotas &qs = mquotas;
-  if (mcl.k - pos < r || (mfound && taken > (mfirst & ~firstpoints(mcl.pt[pos]))) ||
-      bound(mcl, mtaken, mnt, pos, r, qs.quota, c, twice * Exact(want), exactupper,
-            ebestsum, mrootcentre))
-    return;
-  while (g < mcl.groups && qs.copies[g]) g++;
-  if (g < mcl.groups) {  // how many of group g, the most first
-    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
-      Exact inner[3] = {c[0], c[1], c[2]};
-      qs.quota[g] = t, qs.owed += t;
-      firstdive(pos, g + 1, r, inner, total, gain, taken, want);
-      qs.owed -= t;
-    }
-    qs.quota[g] = -1;
-    return;
-  }
-  // Copies: the lowest numbers, the last in this order, give the smallest
-  // mask with the same total; so the first copy taken owes the rest of its
-  // group, as a quota that the bound sees.
-  int mine = mcl.group[pos];
-  bool copies = mine >= 0 && qs.copies[mine], starts = copies && qs.quota[mine] < 0;
-  Exact inner[3] = {c[0], c[1], c[2]};
-  if (!copies || starts) firstdive(pos + 1, g, r, inner, total, gain, taken, want);
-  if (starts) qs.quota[mine] = qs.later[pos] + 1, qs.owed += qs.quota[mine];
-  if (qs.takes(mine, r)) {
-    long long next[maxn];
-    for (int j = pos + 1; j < mcl.k; j++) next[j] = gain[j] + mdist[pos][j];
-    mtaken[mnt++] = pos;
-    qs.take(mine, 1);
-    firstdive(pos + 1, g, r - 1, c, total + gain[pos], next,
-              taken | Set(1) << (mcl.pt[pos] - 1), want);
-    qs.take(mine, -1);
-    mnt--;
-  }
-  if (starts) qs.owed -= qs.quota[mine], qs.quota[mine] = -1;
-}
-
-// The largest exact total of m clean points, 2 <= m <= cleans, and the
-// first set with it when showpoints.
-static double exactwide(const long long (&whole)[maxn][3]) {
-  stats.route = "wide-exact";
-  exactcloud(whole);
-  settle(ecl);
-  Exact c[3];
-  const Exact none = -(Exact(1) << 120);
-  rootc(ecl, c, exactupper, none);
-  Cloud<Exact> bymask = ecl;
-  order(ecl, c);
-  grouping(ecl);
-  settle(ecl);
-  equotas.start(ecl);
-  auto entry = [&](const Cloud<Exact> &cl, int i, int j) {
-    return (long long)d[cl.pt[i]][cl.pt[j]];  // whole and below 2^53
-  };
-  for (int i = 0; i < ecl.k; i++) {
-    for (int j = 0; j < ecl.k; j++) edist[i][j] = i == j ? 0 : entry(ecl, i, j);
-  }
-  // The incumbent: the better of two starts, each improved by swaps: the
-  // first m in branching order, and the m farthest from the centre of the
-  // points' box (where the corners of a box, which tie, come first).
-  const Exact nothing[3] = {0, 0, 0};
-  Whole<Exact> root = wholeof(ecl, nothing, 0, m);  // its centre: m times the box's
-  std::copy(root.centre, root.centre + 3, erootcentre);
-  Exact mid[3] = {root.centre[0] / m, root.centre[1] / m, root.centre[2] / m}, far[maxn];
+// The incumbent of 'most': the better of two starts, each improved by
+// swaps: the first m in branching order, and the m farthest from the
+// centre of the points' box (where the corners of a box, which tie, come
+// first). Sets its top and topsum.
+static void incumbent(Search<Exact, most> &s) {
+  const Cloud<Exact> &cl = s.cl;
+  Exact mid[3] = {s.centre[0] / m, s.centre[1] / m, s.centre[2] / m}, far[maxn];
   int byfar[maxn];
-  for (int i = 0; i < ecl.k; i++) {
+  for (int i = 0; i < cl.k; i++) {
     byfar[i] = i, far[i] = 0;
-    for (int e = 0; e < 3; e++) far[i] += (ecl.y[i][e] - mid[e]) * (ecl.y[i][e] - mid[e]);
+    for (int e = 0; e < 3; e++) far[i] += (cl.y[i][e] - mid[e]) * (cl.y[i][e] - mid[e]);
   }
-  sortby(byfar, byfar + ecl.k,
+  sortby(byfar, byfar + cl.k,
          [&](int i, int j) { return far[i] > far[j] || (far[i] == far[j] && i < j); });
-  ebest = -1;
   for (int start = 0; start < 2; start++) {
     bool in[maxn] = {};
     for (int i = 0; i < m; i++) in[start ? byfar[i] : i] = true;
-    swaps<long long>(ecl.k, in, [&](int i, int j) { return edist[i][j]; });
+    swaps<long long>(cl.k, in, [&](int i, int j) { return s.dist[i][j]; });
     long long total = 0;
-    for (int i = 0; i < ecl.k; i++)
-      for (int j = i + 1; j < ecl.k; j++)
-        if (in[i] && in[j]) total += edist[i][j];
-    if (total <= ebest) continue;
-    ebest = total;
+    for (int i = 0; i < cl.k; i++)
+      for (int j = i + 1; j < cl.k; j++)
+        if (in[i] && in[j]) total += s.dist[i][j];
+    if (total <= s.top) continue;
+    s.top = total;
     for (int e = 0; e < 3; e++) {
-      ebestsum[e] = 0;
-      for (int i = 0; i < ecl.k; i++)
-        if (in[i]) ebestsum[e] += ecl.y[i][e];
+      s.topsum[e] = 0;
+      for (int i = 0; i < cl.k; i++)
+        if (in[i]) s.topsum[e] += cl.y[i][e];
     }
   }
+}
+
+// The root's centre of a search's cloud (wholeof()): m times the box's.
+template <Rule rule>
+static void centreof(Search<Exact, rule> &s) {
+  const Exact nothing[3] = {0, 0, 0};
+  Whole<Exact> root = wholeof(s.cl, nothing, 0, m);
+  std::copy(root.centre, root.centre + 3, s.centre);
+}
+
+// The largest exact total of m clean points, 2 <= m <= cleans, and the
+// first set with it when showpoints: 'most' in the branching order, then
+// 'first' in mask order, the largest point first.
+static Best<double> exactwide(const long long (&whole)[maxn][3]) {
+  stats.route = "wide-exact";
+  static Search<Exact, most> largest;
+  exactcloud(whole, largest.cl);
+  settle(largest.cl);
+  Exact c[3];
+  largest.rootc(c);
+  Cloud<Exact> bymask = largest.cl;
+  order(largest.cl, c);
+  grouping(largest.cl);
+  settle(largest.cl);
+  largest.qs.start(largest.cl);
+  largest.entries();
+  centreof(largest);
+  incumbent(largest);
   long long gain[maxn] = {};
-  ent = 0;
-  exactdive(0, 0, m, c, 0, gain);
+  largest.dive(0, 0, m, c, 0, gain, 0);
   say("route: wide-exact (whole coordinates, every sum exact: the largest total after "
       "%lld nodes)",
       stats.nodes);
-  if (ebest == 0) return 0;
-  if (showpoints) {
-    // The mask order: the largest point at position 0.
-    mcl.k = bymask.k, mcl.groups = 0;
-    for (int i = 0; i < mcl.k; i++) {
-      int from = bymask.k - 1 - i;
-      mcl.pt[i] = bymask.pt[from], mcl.q[i] = bymask.q[from];
-      for (int e = 0; e < 3; e++) mcl.y[i][e] = bymask.y[from][e];
-    }
-    for (int i = 0; i < mcl.k; i++)
-      for (int j = 0; j < mcl.k; j++) mdist[i][j] = i == j ? 0 : entry(mcl, i, j);
-    settle(mcl);
-    rootc(mcl, c, exactupper, none);
-    Whole<Exact> mroot = wholeof(mcl, nothing, 0, m);
-    std::copy(mroot.centre, mroot.centre + 3, mrootcentre);
-    grouping(mcl);
-    mquotas.start(mcl);
-    long long none2[maxn] = {};
-    mnt = 0;
-    mfound = false;
-    firstdive(0, 0, m, c, 0, none2, 0, ebest);
-    assert(mfound);
-    chosen = mfirst;
-    say("points: the first set in mask order after %lld nodes in all", stats.nodes);
+  Best<double> best = {double(largest.top), firstpoints(m)};
+  if (largest.top == 0 || !showpoints) return best;
+  static Search<Exact, first> firstset;
+  Cloud<Exact> &cl = firstset.cl;
+  cl.k = bymask.k, cl.groups = 0;
+  for (int i = 0; i < cl.k; i++) {
+    int from = bymask.k - 1 - i;
+    cl.pt[i] = bymask.pt[from], cl.q[i] = bymask.q[from];
+    for (int e = 0; e < 3; e++) cl.y[i][e] = bymask.y[from][e];
   }
-  return double(ebest);
+  firstset.entries();
+  settle(cl);
+  firstset.rootc(c);
+  centreof(firstset);
+  grouping(cl);
+  firstset.qs.start(cl);
+  firstset.top = largest.top;
+  std::copy(largest.topsum, largest.topsum + 3, firstset.topsum);
+  firstset.dive(0, 0, m, c, 0, gain, 0);
+  assert(__builtin_popcountll(firstset.found) == m);
+  best.set = firstset.found;
+  say("points: the first set in mask order after %lld nodes in all", stats.nodes);
+  return best;
 }
 
 // ---- Past 20 points: the fill route ----
@@ -2381,151 +2511,106 @@ static double exactwide(const long long (&whole)[maxn][3]) {
 // each of its terms >= 0 but B, and B + E >= the exact bound >= 0.
 // A node is cut when that bound is below b (1 - 3 w), b the best A so far:
 // every set below it has B - A(S) > 3 B w - (roundings of the limit, a few
-// u) > 2 B w, so it fails every test of nearsets.keep() and the last one.
+// u) > 2 B w, so it fails every test of Nearsets::keep() and the last one.
 
-static Cloud<double> rcl;
-static double rdist[maxn][maxn];  // entries by position in rcl
-static double topq;               // Q: the sum of the m largest q
-static int rtaken[maxn], rnt;
-
-// The fill route's bound at c, as argued above.
-static double fillupper(double bound, double cc) {
+// The fill route's bound at c, as argued above, for Q = topq.
+static double fillupper(double bound, double cc, double topq) {
   const double u = DBL_EPSILON / 2, tiny = 0x1p-1000;
   double margin = 2 * gammaof(m + 10) * (2 * m * topq + 2 * cc);
   return (bound + margin + 8.2 * u * m * topq + tiny) * (1 + gammaof(2 * m + 16));
 }
 
-// A(S) for the positions 'taken' (ascending, the order of the search): the
-// gain of each over those before it, each gain from 0 in that order, added
-// to the total in turn.
-static double widetotal(const int *taken, int count) {
-  double total = 0;
-  for (int t = 1; t < count; t++) {
-    double gain = 0;
-    for (int s = 0; s < t; s++) gain += rdist[taken[t]][taken[s]];
-    total += gain;
-  }
-  return total;
-}
-
-static Quotas rquotas;
-
-static void filldive(int pos, int g, int r, double (&c)[3]) {
-  count();
-  if (r == 0) {
-    double total = widetotal(rtaken, rnt);
-    nearsets.best = larger(nearsets.best, total);
-    Set mask = 0;
-    for (int t = 0; t < rnt; t++) mask |= Set(1) << (rcl.pt[rtaken[t]] - 1);
-    nearsets.keep(mask, total);
-    if (nearsets.crowded)
-      cannot("nearcap", "more than %d sets of points lie near the best", nearcap);
-    return;
-  }
-  Quotas &qs = rquotas;
-  if (rcl.k - pos < r || bound(rcl, rtaken, rnt, pos, r, qs.quota, c,
-                               nearsets.best * (1 - 3 * nearsets.width), fillupper))
-    return;
-  if (g < rcl.groups) {  // how many of group g, the most first
-    for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
-      double inner[3] = {c[0], c[1], c[2]};
-      qs.quota[g] = t, qs.owed += t;
-      filldive(pos, g + 1, r, inner);
-      qs.owed -= t;
-    }
-    qs.quota[g] = -1;
-    return;
-  }
-  int mine = rcl.group[pos];
-  if (qs.takes(mine, r)) {
-    double inner[3] = {c[0], c[1], c[2]};
-    rtaken[rnt++] = pos;
-    qs.take(mine, 1);
-    filldive(pos + 1, g, r - 1, inner);
-    qs.take(mine, -1);
-    rnt--;
-  }
-  filldive(pos + 1, g, r, c);
-}
-
 // The largest f of m clean points, 2 <= m <= min(20, cleans), every clean
 // entry finite and their sum at most the guard; and the first set with it.
-static double fillwide() {
+// Where more sets than the room lie near a best found on the way, the
+// search goes on for the final best B, and then searches again from B
+// itself, so that the room is held against the sets near B alone.
+static Best<double> fillwide() {
+  static Search<double, nearby> near;
+  Cloud<double> &cl = near.cl;
   double centre[3];
   for (int c = 0; c < 3; c++) {
     double z = x[clean[0]][c], sum = 0;  // around a point: no overflow
     for (int i = 0; i < cleans; i++) sum += x[clean[i]][c] - z;
     centre[c] = z + sum / cleans;
   }
-  rcl.k = cleans, rcl.groups = 0;
+  cl.k = cleans, cl.groups = 0;
   for (int i = 0; i < cleans; i++) {
-    rcl.pt[i] = clean[i];
-    rcl.q[i] = 0;
+    cl.pt[i] = clean[i];
+    cl.q[i] = 0;
     for (int c = 0; c < 3; c++) {
-      rcl.y[i][c] = x[clean[i]][c] - centre[c];
-      rcl.q[i] += rcl.y[i][c] * rcl.y[i][c];
+      cl.y[i][c] = x[clean[i]][c] - centre[c];
+      cl.q[i] += cl.y[i][c] * cl.y[i][c];
     }
   }
   double qs[maxn];
-  std::copy(rcl.q, rcl.q + cleans, qs);
+  std::copy(cl.q, cl.q + cleans, qs);
   sortby(qs, qs + cleans, [](double p, double q) { return p > q; });
-  topq = 0;
-  for (int i = 0; i < m; i++) topq += qs[i];
+  for (int i = 0; i < m; i++) near.topq += qs[i];
   double c[3];
-  const double none = -DBL_MAX;
-  rootc(rcl, c, fillupper, none);
-  order(rcl, c);
-  grouping(rcl);
-  rquotas.start(rcl);
-  for (int i = 0; i < rcl.k; i++)
-    for (int j = 0; j < rcl.k; j++) rdist[i][j] = i == j ? 0 : d[rcl.pt[i]][rcl.pt[j]];
+  near.rootc(c);
+  order(cl, c);
+  grouping(cl);
+  near.qs.start(cl);
+  near.entries();
   // The incumbent's A, as its leaf will have it.
   bool in[maxn] = {};
   for (int i = 0; i < m; i++) in[i] = true;
-  swaps<double>(rcl.k, in, [&](int i, int j) { return rdist[i][j]; });
-  rnt = 0;
-  for (int i = 0; i < rcl.k; i++)
-    if (in[i]) rtaken[rnt++] = i;
-  nearsets.start(nearcap, 9 * gammaof(2 * m), widetotal(rtaken, rnt));
-  rnt = 0;
-  filldive(0, 0, m, c);
-  int searched = nearsets.narrow();
+  swaps<double>(cl.k, in, [&](int i, int j) { return near.dist[i][j]; });
+  for (int i = 0; i < cl.k; i++)
+    if (in[i]) near.taken[near.nt++] = i;
+  const double w = 9 * gammaof(2 * m);
+  near.store.start(nearcap, w, near.widetotal(), false);
+  near.nt = 0;
+  const double root[3] = {c[0], c[1], c[2]};
+  near.dive(0, 0, m, root, 0, nullptr, 0);
+  if (near.store.isfull()) {
+    say("route: wide-fill (more than %d sets near a best on the way after %lld nodes: "
+        "again from the final best)",
+        nearcap, stats.nodes);
+    near.store.start(nearcap, w, near.store.best(), true);
+    near.dive(0, 0, m, root, 0, nullptr, 0);
+  }
+  int searched = near.store.settle();
   say("route: wide-fill (%d sets near the best after %lld nodes, %d filled)", searched,
-      stats.nodes, nearsets.size);
-  stats.near = stats.filled = nearsets.size;
-  return nearsets.fillkept();
+      stats.nodes, near.store.count());
+  stats.near = stats.filled = near.store.count();
+  return fillnear(near.store);
 }
 
-// The answer for 21 <= n <= 64 and 2 <= m <= n, with the first set of m
-// points in mask order whose total it is in 'chosen'; or a refusal.
-static double solvewide() {
+// The answer for 21 <= n <= maxn and 2 <= m <= n, with the first set of m
+// points in mask order whose total it is; or a refusal.
+static Best<double> solvewide() {
+  const Best<double> zero = {0, firstpoints(m)};  // every set totals 0
   cleans = 0;
   for (int p = 1; p <= n; p++)
     if (x[p][0] == x[p][0] && x[p][1] == x[p][1] && x[p][2] == x[p][2])
       clean[cleans++] = p;
   if (cleans < m) {
     say("route: none (fewer than m points without a NaN coordinate: every set totals 0)");
-    return 0;
+    return zero;
   }
   double all = 0;
   for (int i = 0; i < cleans; i++)
     for (int j = i + 1; j < cleans; j++) {
       double v = d[clean[i]][clean[j]];
       if (!(v - v == 0))
-        cannot("infinite", "a squared distance is infinite, or NaN from infinite coordinates");
+        cannot("infinite",
+               "a squared distance is infinite, or NaN from infinite coordinates");
       all += v;
     }
   if (all == 0) {
     say("route: none (the points without a NaN coordinate all coincide: every set totals "
         "0)");
-    return 0;
+    return zero;
   }
   static long long whole[maxn][3];
   if (wholeapart(whole)) return exactwide(whole);
   stats.route = "wide-fill";  // whose limits follow
   if (m > 20)
     cannot(
-        "fillsize", "m = %d is above 20 and the sums round (the coordinates are not whole numbers "
+        "fillsize",
+        "m = %d is above 20 and the sums round (the coordinates are not whole numbers "
         "apart, or their squared distances reach 2^53 in all), so one set's fill would "
         "need 2^%d totals",
         m, m);
@@ -2535,45 +2620,52 @@ static double solvewide() {
 
 // ---- The answer ----
 
-// The first set of m points in mask order whose total is 'best' in f, as the
-// fill left it: the masks of m points in increasing order (the next one is
-// the smallest larger mask with as many bits).
-static int firstfilled(double best) {
-  for (int s = (1 << m) - 1; s < 1 << n;) {
-    if (f[placeof(s)] == best) return s;
+// The first set of m points in mask order whose total in f, as the fill
+// left it, is the largest, 'answer': the sets of m points are offered in
+// increasing mask order (the next one is the smallest larger mask with as
+// many bits), and none after the first with the answer can be taken.
+static Best<double> firstfilled(double answer) {
+  Best<double> best = {0, firstpoints(m)};
+  for (int s = (1 << m) - 1; s < 1 << n && best.total < answer;) {
+    best.offer(f[placeof(s)], Set(s));
     int lowest = s & -s, ripple = s + lowest;
     s = ripple | (((s ^ ripple) >> 2) / lowest);
   }
-  assert(!"the answer is the total of a set of m points");
-  return -1;
+  assert(best.total == answer);  // the answer is the total of a set of m points
+  return best;
 }
 
-// The largest total of m points, or 0 when no two points can be chosen:
-// past 20 points solvewide(); else the direct search when no sum can round,
-// else the fill, over the few sets that can hold the answer where the pruned
-// route pays, else over all. Sets 'chosen' when showpoints: every route
-// leaves it as it starts here unless its answer is above 0.
-static double solve() {
-  say("width: %d lanes", lanes_chosen());
-  chosen = m >= 1 && m <= n ? firstpoints(m) : 0;  // every set ties at 0
+// The largest total of m points and its first set, or 0 when no two points
+// can be chosen: past 20 points solvewide(); else the direct search when no
+// sum can round, else the fill, over the few sets that can hold the answer
+// where the pruned route pays, else over all.
+static Best<double> route() {
+  const Best<double> zero = {0, m >= 1 && m <= n ? firstpoints(m) : 0};  // every set ties
   if (m < 2 || m > n) {
     say("route: none (m is outside 2..n, so no pair is chosen)");
-    return 0;
+    return zero;
   }
   if (n > 20) return solvewide();
   if (exact()) {
     say("route: exact (every entry whole and their sum below 2^53: no sum rounds)");
     stats.route = "exact";
-    return search();
+    return search(zero);
   }
-  double answer;
+  Best<double> answer;
   Fallback why = pruned(answer);
   if (why == notfallen) return answer;
   say("route: fill (fall-back %s: %s)", fallbacks[why][0], fallbacks[why][1]);
   stats.route = "fill", stats.fallback = fallbacks[why][0];
-  answer = fill(Instance{n, m, d});
-  if (showpoints && answer > 0) chosen = firstfilled(answer);
-  return answer;
+  double total = fill(Instance{n, m, d});
+  return showpoints && total > 0 ? firstfilled(total) : Best<double>{total, zero.set};
+}
+
+// The answer, and the chosen set when showpoints.
+static double solve() {
+  say("width: %d lanes", lanes_chosen());
+  Best<double> best = route();
+  if (showpoints) chosen = best.set;
+  return best.total;
 }
 
 // A failed write shows in printf's result, or only when stdout is flushed or
@@ -2584,7 +2676,7 @@ static void print() {
   if (showpoints) {
     const char *space = "";
     for (int p = 1; p <= n; p++)
-      if (chosen >> (p - 1) & 1)
+      if (chosen & bitof(p))
         written = written && printf("%s%d", space, p) >= 0, space = " ";
     written = written && putchar('\n') != EOF;
   }

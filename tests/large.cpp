@@ -520,13 +520,16 @@ TEST(Wide, MarginsThatTheSearchNeeds) {
 // How near the cap counts: pairs of opposite points at 1 - j u from the
 // centre in five directions (u = 2^-53: a pair totals 4 (1 - 2 j u), to a
 // unit or so), and points near the centre, whose pairs total far less.
-// While searching, the sets within 18 gamma_4, about 72 u, of the best
-// count as near: with j = 23 and 27, five sets, past the small solver's
-// room for 4; with j = 40 and 45, three. A width a third as wide counts
-// three in both. Times 2^20, so that a wrong pair shows in the decimals.
+// The cap counts the sets near the final best, within 9 gamma_4, about 36
+// u: with j = 11 and 14, five sets, past the small solver's room for 4.
+// With j = 23 and 27 five sets lie within twice that, the width of the
+// test while the best may still grow, which fills the room on the way;
+// but three near the final best, as with j = 40 and 45. Times 2^20, so
+// that a wrong pair shows in the decimals.
 TEST(Wide, TheWidthThatTheCapCounts) {
   const double dirs[][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, -1, 0}};
-  for (auto [far, refused] : {std::pair{std::vector<int>{23, 27}, true},
+  for (auto [far, refused] : {std::pair{std::vector<int>{11, 14}, true},
+                              std::pair{std::vector<int>{23, 27}, false},
                               std::pair{std::vector<int>{40, 45}, false}}) {
     std::vector<int> js = {0, 4, 9, far[0], far[1]};
     Instance in{21, 2, {}};
