@@ -1,4 +1,4 @@
-// a: reads n points in space (n <= 64) and a count m, and prints the largest
+// a: reads n points in space (n <= maxn) and a count m, and prints the largest
 // sum of squared distances over all pairs of m chosen points, or 0 when no m
 // points can be chosen. On request (options()) it also prints which points
 // (the first such set in mask order), and says how it found the answer.
@@ -260,6 +260,8 @@ constexpr int cal(int v) {
   exit(failed);
 }
 
+#define A_TEXT(v) #v
+#define A_TEXTOF(v) A_TEXT(v)  // the value of the macro v, as a string
 static const char usage[] =
     "Usage: a [OPTION]... < INSTANCE\n"
     "Reads n points in space and a count m from standard input, and prints the\n"
@@ -271,7 +273,7 @@ static const char usage[] =
     "  -h, --help     print this help and exit\n"
     "\n"
     "The instance: n and m, then three coordinates for each of the n points\n"
-    "(0 <= n <= 64), separated by any white space.\n"
+    "(0 <= n <= " A_TEXTOF(A_POINTS) "), separated by any white space.\n"
     "Exit status: 0 answered, 1 refused (an n out of range, an instance past 20\n"
     "points that cannot be answered exactly, or a bad option), 2 standard input or\n"
     "output failed.\n";
@@ -578,11 +580,11 @@ static int topof(int s) {
   return unsignedbits - __builtin_clz(unsigned(s));
 }
 
-// The top of the block with the walk number w > 0 among n points: the point
-// of its lowest bit.
-static int topofwalk(int w, int n) {
+// The top of the block with the walk number w > 0 among 'count' points:
+// the point of its lowest bit.
+static int topofwalk(int w, int count) {
   assert(w > 0);
-  return n - __builtin_ctz(unsigned(w));
+  return count - __builtin_ctz(unsigned(w));
 }
 
 // The first walk number past the descendants of the block w: they add points
@@ -789,12 +791,10 @@ INLINED void step(double *to, const double *from, double entry) {
 template <int width, bool leaf>
 INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   typedef typename Vector<width>::type vector;
-  const int n = in.n, m = in.m;
-  const Row *d = in.d;
   const int vectors = ranks<width>.groups;  // a group each
-  assert(k >= 1 && k <= m);
-  assert(cal(w) == k && topofwalk(w, n) == top && points[k - 1] == top);
-  assert(leaf == (top == n || k == m));
+  assert(k >= 1 && k <= in.m);
+  assert(cal(w) == k && topofwalk(w, in.n) == top && points[k - 1] == top);
+  assert(leaf == (top == in.n || k == in.m));
   double *block = &f[w << low];
   // 1. The candidates from the high sources: for each high point j, the
   // block without j, plus the gain of j, its parent's plus d[j][top] (B2,
@@ -803,9 +803,9 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   double(*to)[1 << low] = gains(in, k), (*from)[1 << low] = gains(in, k - 1);
   for (int h = 0; h < k; h++) {
     int j = points[h];
-    double entry = d[j][top];
+    double entry = in.d[j][top];
     // The walk number without the bit of j, 1 << (n - j) blocks behind.
-    const double *source = block - (1 << (n - j + low));
+    const double *source = block - (1 << (in.n - j + low));
     const double *parentrow = from[j];
     double *row = to[j];
     __asm__("" : "+r"(parentrow), "+r"(row), "+r"(source));  // each one register
@@ -819,29 +819,29 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
       raise(candidates[v], groups + sum);
     }
   }
-  if (k == m) {  // 2. No low point is added: store them.
+  if (k == in.m) {  // 2. No low point is added: store them.
 #pragma GCC unroll unrollall
     for (int v = 0; v < vectors; v++) put(block + v * width, candidates[v]);
   } else {
     // 3. The children's gains of the points above top.
-    for (int j = top + 1; j <= n; j++) step<width>(to[j], from[j], d[j][top]);
+    for (int j = top + 1; j <= in.n; j++) step<width>(to[j], from[j], in.d[j][top]);
     // 4. The candidates that add a low point, starting from those of step 1,
     // with the gains of the low points made on the way.
     Lowrows rows{from, to, {}};
-    for (int j = 1; j <= low; j++) rows.entry[j] = d[j][top];
+    for (int j = 1; j <= low; j++) rows.entry[j] = in.d[j][top];
     inside<width, leaf ? made : madeandstored>(block, rows, candidates);
   }
   // 5. The best total of m points.
-  return keep<width>(block, m - k, 1 << low, best);
+  return keep<width>(block, in.m - k, 1 << low, best);
 }
 
-// The place in f of a mask of the points 1..n, for groups of 'width' masks:
-// blocks in walk order, each block's masks at their placein().
+// The place in f of a mask of the points 1..count, for groups of 'width'
+// masks: blocks in walk order, each block's masks at their placein().
 template <int width>
-static int place(int mask, int n) {
+static int place(int mask, int count) {
   int walk = 0;
-  for (int p = low + 1; p <= n; p++)
-    if (mask & a[p]) walk += 1 << (n - p);
+  for (int p = low + 1; p <= count; p++)
+    if (mask & a[p]) walk += 1 << (count - p);
   return (walk << low) + placein<width>(mask % (1 << low));
 }
 
@@ -853,24 +853,22 @@ static int place(int mask, int n) {
 // message that names the first mask that differs.
 static int placeof(int mask);
 static void checkfill(const Instance &in, double best) {
-  const int n = in.n, m = in.m;
-  const Row *d = in.d;
   const int checked = 12;
-  if (n > checked) return;
+  if (in.n > checked) return;
   static double plain[1 << checked];
   memset(plain, 0, sizeof plain);
-  for (int mask = 0; mask < 1 << n; mask++)
-    for (int j = 1; j <= n; j++) {
+  for (int mask = 0; mask < 1 << in.n; mask++)
+    for (int j = 1; j <= in.n; j++) {
       if (mask & a[j]) continue;
       double gain = 0;
-      for (int q = 1; q <= n; q++)
-        if (q != j && (mask & a[q])) gain += d[j][q];
+      for (int q = 1; q <= in.n; q++)
+        if (q != j && (mask & a[q])) gain += in.d[j][q];
       double candidate = plain[mask] + gain;
       if (candidate > plain[mask + a[j]]) plain[mask + a[j]] = candidate;
     }
   double want = 0;
-  for (int mask = 0; mask < 1 << n; mask++) {
-    if (cal(mask) > m) continue;
+  for (int mask = 0; mask < 1 << in.n; mask++) {
+    if (cal(mask) > in.m) continue;
     const double &got = f[placeof(mask)];
     if (memcmp(&got, &plain[mask], sizeof plain[0]) != 0) {
       fprintf(stderr,
@@ -878,11 +876,11 @@ static void checkfill(const Instance &in, double best) {
               got, unsigned(mask), plain[mask]);
       abort();
     }
-    if (cal(mask) == m && plain[mask] > want) want = plain[mask];
+    if (cal(mask) == in.m && plain[mask] > want) want = plain[mask];
   }
   if (memcmp(&best, &want, sizeof want) != 0) {
     fprintf(stderr, "a: the fill found %a as the best total of %d points, not %a\n", best,
-            m, want);
+            in.m, want);
     abort();
   }
 }
@@ -898,21 +896,20 @@ typedef double (*Visit)(const Instance &in, int w, int k, int top, double best);
 template <int width, Visit leafvisit, Visit innervisit>
 INLINED double fillwith(const Instance &in) {
   static_assert((1 << low) % width == 0, "a block must be whole groups");
-  const int n = in.n, m = in.m;
   lowgains<width>(in);
   depth0<width>(in);
   // When n < low, the masks past 1 << n have points that the instance lacks.
-  double best = keep<width>(f, m, 1 << std::min(n, low), 0);
-  for (int w = 1; w < 1 << std::max(n - low, 0);) {
+  double best = keep<width>(f, in.m, 1 << std::min(in.n, low), 0);
+  for (int w = 1; w < 1 << std::max(in.n - low, 0);) {
     int k = cal(w);
-    if (k > m) {
+    if (k > in.m) {
       w = pastdescendants(w);
       continue;
     }
-    int top = topofwalk(w, n);
-    assert(k == 1 || points[k - 2] == topofwalk(w & (w - 1), n));
+    int top = topofwalk(w, in.n);
+    assert(k == 1 || points[k - 2] == topofwalk(w & (w - 1), in.n));
     points[k - 1] = top;
-    best = (top == n || k == m ? leafvisit : innervisit)(in, w, k, top, best);
+    best = (top == in.n || k == in.m ? leafvisit : innervisit)(in, w, k, top, best);
     w++;
   }
   return best;
@@ -1103,17 +1100,17 @@ static void largestafter(const double *gain, int p, int count, double *after) {
 // each q. Every step is exact: each partial result is a sum of distinct
 // entries of d (the gains of distinct points over the points taken), a
 // whole number below 2^53 as exact() found their sum of all to be. They are
-// kept smallest first, in top[low..high): the points go by spread, so
+// kept smallest first, in top[least..end): the points go by spread, so
 // gain[q] tends to grow as q falls, and a new one mostly goes in near the
-// end. Below top[low] lies -inf or an evicted gain, smaller than any that
+// end. Below top[least] lies -inf or an evicted gain, smaller than any that
 // goes in after it, so the insertion needs no test for the start.
 static void largestafterexact(const double *gain, int p, int count, double *after) {
   assert(count <= n - p);
   double top[21];  // top[0] and the n - p < 20 that go in
   top[0] = never;
-  int low = 1, high = 1, q = n;
+  int least = 1, end = 1, q = n;
   auto insert = [&](double v) {
-    int i = high++;
+    int i = end++;
     for (; top[i - 1] > v; i--) top[i] = top[i - 1];
     top[i] = v;
   };
@@ -1122,7 +1119,7 @@ static void largestafterexact(const double *gain, int p, int count, double *afte
   after[q + 1] = sum;
   for (; q > p; q--) {
     double v = gain[q];
-    if (v > top[low]) sum = sum - top[low++] + v, insert(v);
+    if (v > top[least]) sum = sum - top[least++] + v, insert(v);
     after[q] = sum;
   }
 }
@@ -1216,7 +1213,7 @@ static void regroup() {
   for (int q = 1; q <= n; q++) {
     double *own = sorted[q];
     std::copy(row[q] + q + 1, row[q] + n + 1, own);
-    std::sort(own, own + n - q, [](double x, double y) { return x > y; });
+    std::sort(own, own + n - q, [](double u, double v) { return u > v; });
     own[n - q] = never;
     rowtop[q][0] = 0;
     for (int k = 1; k <= n - q; k++) rowtop[q][k] = rowtop[q][k - 1] + own[k - 1];
@@ -1374,7 +1371,7 @@ class Nearsets {
   }
   // After the search: keeps only the sets that pass the final test, against
   // B, and returns how many the search had kept.
-  int settle() {
+  int finish() {
     int searched = size;
     thin(width);
     return searched;
@@ -1398,10 +1395,10 @@ class Nearsets {
 
   // Drops the sets farther than best * w from best.
   void thin(double w) {
-    int kept = 0;
+    int left = 0;
     for (int i = 0; i < size; i++)
-      if (near(sets[i].total, top, w)) sets[kept++] = sets[i];
-    size = kept;
+      if (near(sets[i].total, top, w)) sets[left++] = sets[i];
+    size = left;
   }
 };
 
@@ -1517,7 +1514,7 @@ static Fallback pruned(Best<double> &answer) {
   // fraction, or they pass 2^53 in all. A regrouped total of sets with that
   // entry is at least that entry, since sums of terms >= 0 round to nearest.
   assert(store.best() > 0);
-  int searched = store.settle(), kept = store.count();
+  int searched = store.finish(), kept = store.count();
   stats.near = kept;
   // The full fill's masks, of at most m points, against m-point fills.
   long long masks = 0, ways = 1;
@@ -1532,7 +1529,7 @@ static Fallback pruned(Best<double> &answer) {
 
 // ---- Past 20 points ----
 //
-// For 21 <= n <= 64 no table holds every mask, but f[S] depends on the
+// For 21 <= n <= maxn no table holds every mask, but f[S] depends on the
 // subsets of S alone: the answer is the largest of 0 and f[S] over the sets
 // S of m points, f[S] being the fill over the points of S in ascending
 // order. A branch and bound over the sets of m points finds it, on one of
@@ -1574,8 +1571,10 @@ const Exact twice = 4;
 static double fillupper(double bound, double cc, double topq);
 
 // The fill route's overflow guard on the sum of all clean entries: every
-// bound below stays far from DBL_MAX (m |y|^2, |c|^2 <= 64^2 * 2^900).
-const double guard = 0x1p900;
+// bound below stays far from DBL_MAX (m |y|^2, |c|^2 <= maxn^2 * 2^900).
+constexpr double guard = 0x1p900;
+static_assert(double(maxn) * maxn * guard <= 0x1p1000,
+              "the bounds stay far from DBL_MAX");
 
 static int cleans, clean[maxn];  // the points without a NaN coordinate, ascending
 
@@ -1609,9 +1608,9 @@ struct Cloud {
   // Whole coordinates only, set by settle() for the order as it is: of the
   // positions i..k-1 on each axis, the greatest common divisor of their
   // differences and their least and largest y (for wholeof()); y and q in
-  // 64 bits, and whether every |y| is at most 2^22 (for narrowat()).
+  // 64 bits, and whether every |y| is at most 2^22 (for boundin64()).
   long long step[maxn][3], low[maxn][3], high[maxn][3], ny[maxn][3], nq[maxn];
-  bool narrow;
+  bool in64;
 };
 
 // The free points of a node, positions from..k-1, by bucket: bucket g for
@@ -1645,9 +1644,9 @@ static void bucketsof(const Cloud<Num> &cl, const int *taken, int nt, int from, 
     bs.feasible = bs.feasible && bs.start[b + 1] >= bs.need[b];
     bs.start[b + 1] += bs.start[b];
   }
-  int at[maxn + 1];
-  std::copy(bs.start, bs.start + others + 1, at);
-  for (int i = from; i < cl.k; i++) bs.spare[at[bucket(i)]++] = i;
+  int next[maxn + 1];
+  std::copy(bs.start, bs.start + others + 1, next);
+  for (int i = from; i < cl.k; i++) bs.spare[next[bucket(i)]++] = i;
   bs.takenq = bs.takeny[0] = bs.takeny[1] = bs.takeny[2] = 0;
   for (int t = 0; t < nt; t++) {
     bs.takenq += cl.q[taken[t]];
@@ -1661,7 +1660,7 @@ static double dot(const double (&c)[3], const double (&y)[3]) {
   return c[0] * y[0] + c[1] * y[1] + c[2] * y[2];
 }
 static Exact dot(const Exact (&c)[3], const Exact (&y)[3]) {
-  auto times = [](Exact a, Exact b) { return Exact((long long)a) * (long long)b; };
+  auto times = [](Exact u, Exact v) { return Exact((long long)u) * (long long)v; };
   return times(c[0], y[0]) + times(c[1], y[1]) + times(c[2], y[2]);
 }
 
@@ -1680,27 +1679,34 @@ static Exact takenweight(const Cloud<Exact> &, const int *, int, const Buckets<E
 }
 
 // boundat() in 64 bits where that is exact, for whole coordinates: returns
-// false, having done nothing, where it is not. Let every |y_e| <= 2^22
-// (cl.narrow). Every c that bound() tries lies within m times that range on
-// each axis: a sum of y over m points (a pick, the hint), the taken sum
-// plus r times a centre of a box of points (nt + r = m), or a step from one
-// such c towards another, which truncates to a point between them; so
-// |c_e| <= 64 * 2^22 = 2^28. Then |m q| <= 64 * 3 * 2^44 < 2^52 and
-// |2 c . y| <= 2 * 3 * 2^50 < 2^53, so |W| < 2^54: each W and its position
-// fit in one key, 64 W + 63 - i, below 2^61 in magnitude, whose order (the
-// largest first) is the order of W, then of position, that boundat() takes.
-// The sum of 64 W is below 2^60. So the pick and the sums are boundat()'s.
+// false, having done nothing, where it is not. Let every |y_e| <= 2^s, s =
+// smallbits = 22 (cl.in64), and maxn <= 2^b, b = keybits = 6. Every c that
+// bound() tries lies within m times that range on each axis: a sum of y
+// over m points (a pick, the hint), the taken sum plus r times a centre of
+// a box of points (nt + r = m), or a step from one such c towards another,
+// which truncates to a point between them; so |c_e| <= 2^(b + s) = 2^28.
+// Then |m q| <= 2^b * 3 * 2^2s < 2^(b + 2 s + 2) = 2^52 and |2 c . y| <= 2 *
+// 3 * 2^(b + 2 s) < 2^(b + 2 s + 3) = 2^53, so |W| < 2^(b + 2 s + 4) =
+// 2^54: each W and its position fit in one key, 2^b W + maxn - 1 - i, below
+// 2^(2 b + 2 s + 4) = 2^60 in magnitude, whose order (the largest first) is
+// the order of W, then of position, that boundat() takes. The sum of maxn
+// W is below 2^60 too. So the pick and the sums are boundat()'s.
+const int smallbits = 22, keybits = 6;
+static_assert(maxn <= 1 << keybits, "a position fits in the low bits of a key");
+static_assert(2 * keybits + 2 * smallbits + 4 <= 62,
+              "a key and a sum of W fit in 63 bits");
 template <class Num>
-static bool narrowat(const Cloud<Num> &, const int *, int, const Buckets<Num> &,
-                     const Num (&)[3], Num (&)[3], Num &, Num &) {
+static bool boundin64(const Cloud<Num> &, const int *, int, const Buckets<Num> &,
+                      const Num (&)[3], Num (&)[3], Num &, Num &) {
   return false;
 }
 
-static bool narrowat(const Cloud<Exact> &cl, const int *taken, int nt,
-                     const Buckets<Exact> &bs, const Exact (&c)[3], Exact (&pick)[3],
-                     Exact &cc, Exact &result) {
-  if (!cl.narrow) return false;
-  for (int e = 0; e < 3; e++) assert(c[e] >= -(1LL << 28) && c[e] <= 1LL << 28);
+static bool boundin64(const Cloud<Exact> &cl, const int *taken, int nt,
+                      const Buckets<Exact> &bs, const Exact (&c)[3], Exact (&pick)[3],
+                      Exact &cc, Exact &result) {
+  if (!cl.in64) return false;
+  [[maybe_unused]] const long long crange = 1LL << (keybits + smallbits);
+  for (int e = 0; e < 3; e++) assert(c[e] >= -crange && c[e] <= crange);
   const long long c0 = (long long)c[0], c1 = (long long)c[1], c2 = (long long)c[2];
   long long key[maxn], sum = 0, picked[3] = {0, 0, 0};
   const int others = cl.groups, free = bs.start[others + 1];
@@ -1708,7 +1714,7 @@ static bool narrowat(const Cloud<Exact> &cl, const int *taken, int nt,
     int i = bs.spare[t];
     const long long(&y)[3] = cl.ny[i];
     long long w = m * cl.nq[i] - 2 * (c0 * y[0] + c1 * y[1] + c2 * y[2]);
-    key[t] = 64 * w + (63 - i);
+    key[t] = w * (1 << keybits) + (maxn - 1 - i);
   }
   for (int b = 0; b <= others; b++) {
     long long *first = key + bs.start[b];
@@ -1716,10 +1722,10 @@ static bool narrowat(const Cloud<Exact> &cl, const int *taken, int nt,
     if (need == 0) continue;
     if (need < size)
       std::nth_element(first, first + need, first + size,
-                       [](long long a, long long b) { return a > b; });
+                       [](long long u, long long v) { return u > v; });
     for (int t = 0; t < need; t++) {
-      int i = 63 - int(first[t] & 63);
-      sum += (first[t] - (63 - i)) / 64;
+      int i = maxn - 1 - int(first[t] & ((1 << keybits) - 1));
+      sum += (first[t] - (maxn - 1 - i)) / (1 << keybits);
       for (int e = 0; e < 3; e++) picked[e] += cl.ny[i][e];
     }
   }
@@ -1741,7 +1747,7 @@ static bool boundat(const Cloud<Num> &cl, const int *taken, int nt,
                     const Buckets<Num> &bs, const Num (&c)[3], Num (&pick)[3], Num &cc,
                     Num &result) {
   if (!bs.feasible) return false;
-  if (narrowat(cl, taken, nt, bs, c, pick, cc, result)) return true;
+  if (boundin64(cl, taken, nt, bs, c, pick, cc, result)) return true;
   static Num w[maxn];
   int spare[maxn];
   const int others = cl.groups, free = bs.start[others + 1];
@@ -1780,9 +1786,9 @@ static bool boundat(const Cloud<Num> &cl, const int *taken, int nt,
 // c worth trying: the taken sum plus r times the centre of the free points'
 // box, where the bound is exact for sets of symmetric points, such as the
 // corners of a box, that tie.
-static long long gcd(long long a, long long b) {
-  while (b != 0) a %= b, std::swap(a, b);
-  return a < 0 ? -a : a;
+static long long gcd(long long u, long long v) {
+  while (v != 0) u %= v, std::swap(u, v);
+  return u < 0 ? -u : u;
 }
 
 template <class Num>
@@ -1792,12 +1798,12 @@ struct Whole {
   bool on = false;
 };
 
-// Sets the cloud's suffixes and 'narrow' (see Cloud), for its order as it is:
+// Sets the cloud's suffixes and 'in64' (see Cloud), for its order as it is:
 // the divisor of positions i..k-1 is that of i + 1..k-1 and y_{i+1} - y_i,
 // since those differences give every y_j - y_i, j > i, as sums.
 static void settle(Cloud<Exact> &cl) {
-  const long long most = 1LL << 22;
-  cl.narrow = true;
+  const long long range = 1LL << smallbits;
+  cl.in64 = true;
   for (int i = cl.k - 1; i >= 0; i--) {
     cl.nq[i] = (long long)cl.q[i];  // < 2^60 (exactcloud())
     for (int e = 0; e < 3; e++) {
@@ -1807,7 +1813,7 @@ static void settle(Cloud<Exact> &cl) {
       cl.low[i][e] = last ? v : std::min(v, cl.low[i + 1][e]);
       cl.high[i][e] = last ? v : std::max(v, cl.high[i + 1][e]);
       cl.ny[i][e] = v;
-      cl.narrow = cl.narrow && v >= -most && v <= most;
+      cl.in64 = cl.in64 && v >= -range && v <= range;
     }
   }
 }
@@ -1856,7 +1862,7 @@ static Num offlattice(const Whole<Num> &, const Num (&)[3]) {
 static Exact offlattice(const Whole<Exact> &w, const Exact (&c)[3]) {
   Exact gap = 0;
   for (int e = 0; e < 3 && w.on; e++) {
-    // |c_e| and |base_e| are at most 64 * 2^29 = 2^35 (exactcloud()), so
+    // |c_e| and |base_e| are at most maxn * 2^29 <= 2^35 (exactcloud()), so
     // off fits in 64 bits, where % takes a fraction of the time.
     long long off = (long long)(c[e] - w.base[e]);
     if (w.step[e] != 0) {
@@ -1886,10 +1892,10 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
   bucketsof(cl, taken, nt, from, r, quota, bs);
   Whole<Num> whole = wholeof(cl, bs.takeny, from, r);
   // The bound at one c; false where no completion meets the quotas.
-  auto at = [&](const Num(&c)[3], Num(&pick)[3], Num &u) {
+  auto boundof = [&](const Num(&there)[3], Num(&pick)[3], Num &u) {
     Num cc, raw;
-    if (!boundat(cl, taken, nt, bs, c, pick, cc, raw)) return false;
-    u = upper(raw - offlattice(whole, c), cc);
+    if (!boundat(cl, taken, nt, bs, there, pick, cc, raw)) return false;
+    u = upper(raw - offlattice(whole, there), cc);
     return true;
   };
   const Num *centre = whole.on ? whole.centre : nullptr;
@@ -1897,11 +1903,11 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
     Num pick[3], u, there[3];
     if (!other) continue;
     std::copy(other, other + 3, there);
-    if (!at(there, pick, u) || u < limit) return true;
+    if (!boundof(there, pick, u) || u < limit) return true;
   }
   for (int step = 0; step < tries; step++) {
     Num pick[3], u;
-    if (!at(cur, pick, u)) return true;
+    if (!boundof(cur, pick, u)) return true;
     if (step == 0 || u < least) {
       least = u;
       for (int e = 0; e < 3; e++) c[e] = cur[e];
@@ -1916,7 +1922,7 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
 }
 
 // Sorts first..last so that no element is 'before' the one ahead of it, by
-// insertion: for the few sorts of at most 64 elements that a search makes
+// insertion: for the few sorts of at most maxn elements that a search makes
 // once, in a fraction of the code and the compile time of std::sort. Where
 // 'before' leaves no two different elements unordered, every sort gives
 // the same result.
@@ -1956,14 +1962,16 @@ static void order(Cloud<Num> &cl, const Num (&c)[3]) {
 // depends on it.
 template <class Num>
 static void grouping(Cloud<Num> &cl) {
-  Num low[3], high[3];
+  Num lowest[3], highest[3];
   for (int e = 0; e < 3; e++) {
-    low[e] = high[e] = cl.y[0][e];
+    lowest[e] = highest[e] = cl.y[0][e];
     for (int i = 1; i < cl.k; i++)
-      low[e] = std::min(low[e], cl.y[i][e]), high[e] = std::max(high[e], cl.y[i][e]);
+      lowest[e] = std::min(lowest[e], cl.y[i][e]),
+      highest[e] = std::max(highest[e], cl.y[i][e]);
   }
   Num diagonal = 0;
-  for (int e = 0; e < 3; e++) diagonal += (high[e] - low[e]) * (high[e] - low[e]);
+  for (int e = 0; e < 3; e++)
+    diagonal += (highest[e] - lowest[e]) * (highest[e] - lowest[e]);
   int root[maxn];
   for (int i = 0; i < cl.k; i++) root[i] = i;
   auto find = [&](int i) {
@@ -2069,7 +2077,7 @@ static void swaps(int k, bool (&in)[maxn], Entry entry) {
 // copies as one run, the first t of it, when its count is fixed; 'first'
 // takes the lowest numbers, which come last in its order and make the
 // smallest mask with the same total.
-enum Rule { most, first, nearby };
+enum class Rule { most, first, nearby };
 
 // Nodes of 'most' by what decides the totals of the sets below them: the
 // position, how many points are left to take, the taken points' sum of y
@@ -2119,7 +2127,7 @@ struct Nothing {};
 template <class Num, Rule rule>
 struct Search {
   // The totals of 'most' and 'first', exact; 'nearby' sums A(S) at a leaf.
-  typedef typename std::conditional<rule == nearby, double, long long>::type Entry;
+  typedef typename std::conditional<rule == Rule::nearby, double, long long>::type Entry;
   Cloud<Num> cl;
   Entry dist[maxn][maxn];  // entries by position in cl
   int taken[maxn], nt = 0;
@@ -2135,9 +2143,9 @@ struct Search {
   // once the best is found, a c that bounds all the sets bounds those of
   // every node.
   Num centre[3] = {};
-  typename std::conditional<rule == most, Dominance, Nothing>::type seen;
+  typename std::conditional<rule == Rule::most, Dominance, Nothing>::type seen;
   // nearby: the near sets, and Q, the sum of the m largest q (fillupper()).
-  typename std::conditional<rule == nearby, Nearsets, Nothing>::type store;
+  typename std::conditional<rule == Rule::nearby, Nearsets, Nothing>::type store;
   double topq = 0;
 
   // The entries of d by position, for the cloud as it is.
@@ -2149,7 +2157,7 @@ struct Search {
   // The bound's value at c for a raw bound and |c|^2: itself where every sum
   // is exact, with the fill route's margin otherwise.
   Num upper(Num raw, Num cc) const {
-    if constexpr (rule == nearby)
+    if constexpr (rule == Rule::nearby)
       return fillupper(raw, cc, topq);
     else
       return raw;
@@ -2160,7 +2168,7 @@ struct Search {
     int unfixed[maxn];
     std::fill(unfixed, unfixed + maxn, -1);
     Num none;
-    if constexpr (rule == nearby)
+    if constexpr (rule == Rule::nearby)
       none = -DBL_MAX;
     else
       none = -(Num(1) << 120);
@@ -2194,12 +2202,12 @@ struct Search {
 
   // A set of m points, 'set', with the exact total 'total' ('nearby': none).
   void leaf(long long total, Set set) {
-    if constexpr (rule == most) {
+    if constexpr (rule == Rule::most) {
       if (total > top) {
         top = total;
         for (int e = 0; e < 3; e++) topsum[e] = takensum(e);
       }
-    } else if constexpr (rule == first) {
+    } else if constexpr (rule == Rule::first) {
       Best<long long> best = {top, found};
       best.offer(total, set);  // only a set of the total wanted can be taken
       found = best.set;
@@ -2213,10 +2221,10 @@ struct Search {
   // dominates it. 'first': where the points decided so far (those above
   // pt[pos]) already make every set below it come after the one found.
   bool cut(int pos, int r, long long total, Set set) {
-    if constexpr (rule == most) {
+    if constexpr (rule == Rule::most) {
       long long sum[3] = {takensum(0), takensum(1), takensum(2)};
       return seen.dominated(sum, pos, r, total, qs, cl.groups);
-    } else if constexpr (rule == first) {
+    } else if constexpr (rule == Rule::first) {
       return before(found & ~firstpoints(cl.pt[pos]), set);
     } else {
       return false;
@@ -2227,9 +2235,9 @@ struct Search {
   // bounds of the exact cloud are 'twice' those of the entries. 'nearby':
   // the store's cut, argued with fillupper().
   Num limit() const {
-    if constexpr (rule == most)
+    if constexpr (rule == Rule::most)
       return twice * (Exact(top) + 1);
-    else if constexpr (rule == first)
+    else if constexpr (rule == Rule::first)
       return twice * Exact(top);
     else
       return store.below(3);
@@ -2247,16 +2255,16 @@ void Search<Num, rule>::dive(int pos, int g, int r, const Num (&parent)[3],
   count();
   if (r == 0) return leaf(total, set);
   Num c[3] = {parent[0], parent[1], parent[2]};
-  const bool exact = rule != nearby;
+  const bool exact = rule != Rule::nearby;
   if (cl.k - pos < r || cut(pos, r, total, set) ||
       bound(
           cl, taken, nt, pos, r, qs.quota, c, limit(),
           [this](Num raw, Num cc) { return upper(raw, cc); }, exact ? topsum : nullptr,
           exact ? centre : nullptr))
     return;
-  if (rule == first)  // copies are taken as points, the lowest numbers last
+  if (rule == Rule::first)  // copies are taken as points, the lowest numbers last
     while (g < cl.groups && qs.copies[g]) g++;
-  if (g < cl.groups && rule == most && qs.copies[g]) {
+  if (g < cl.groups && rule == Rule::most && qs.copies[g]) {
     // The first t of the run, the most first.
     for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
       long long next[maxn], sum = total;
@@ -2287,7 +2295,7 @@ void Search<Num, rule>::dive(int pos, int g, int r, const Num (&parent)[3],
   }
   int mine = cl.group[pos];
   bool copies = mine >= 0 && qs.copies[mine];
-  if constexpr (rule == first) {
+  if constexpr (rule == Rule::first) {
     // Without the point first, so that for each choice of counts the sets
     // come in increasing mask order. The first copy taken owes the rest of
     // its group, as a quota that the bound sees.
@@ -2299,7 +2307,7 @@ void Search<Num, rule>::dive(int pos, int g, int r, const Num (&parent)[3],
   } else {
     take(pos, g, r, c, total, gain, set);
     // Past pos, or for 'most' past the run of copies that the counts took from.
-    bool run = rule == most && copies;
+    bool run = rule == Rule::most && copies;
     dive(run ? qs.first[mine] + qs.size[mine] : pos + 1, g, r, c, total, gain, set);
   }
 }
@@ -2311,11 +2319,11 @@ void Search<Num, rule>::take(int pos, int g, int r, const Num (&c)[3], long long
   int mine = cl.group[pos];
   if (!qs.takes(mine, r)) return;
   long long next[maxn];
-  if constexpr (rule != nearby)
+  if constexpr (rule != Rule::nearby)
     for (int j = pos + 1; j < cl.k; j++) next[j] = gain[j] + dist[pos][j];
   taken[nt++] = pos;
   qs.take(mine, 1);
-  dive(pos + 1, g, r - 1, c, rule != nearby ? total + gain[pos] : 0, next,
+  dive(pos + 1, g, r - 1, c, rule != Rule::nearby ? total + gain[pos] : 0, next,
        set | bitof(cl.pt[pos]));
   qs.take(mine, -1);
   nt--;
@@ -2387,7 +2395,7 @@ static void exactcloud(const long long (&whole)[maxn][3], Cloud<Exact> &cl) {
 // swaps: the first m in branching order, and the m farthest from the
 // centre of the points' box (where the corners of a box, which tie, come
 // first). Sets its top and topsum.
-static void incumbent(Search<Exact, most> &s) {
+static void incumbent(Search<Exact, Rule::most> &s) {
   const Cloud<Exact> &cl = s.cl;
   Exact mid[3] = {s.centre[0] / m, s.centre[1] / m, s.centre[2] / m}, far[maxn];
   int byfar[maxn];
@@ -2428,7 +2436,7 @@ static void centreof(Search<Exact, rule> &s) {
 // 'first' in mask order, the largest point first.
 static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   stats.route = "wide-exact";
-  static Search<Exact, most> largest;
+  static Search<Exact, Rule::most> largest;
   exactcloud(whole, largest.cl);
   settle(largest.cl);
   Exact c[3];
@@ -2448,7 +2456,7 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
       stats.nodes);
   Best<double> best = {double(largest.top), firstpoints(m)};
   if (largest.top == 0 || !showpoints) return best;
-  static Search<Exact, first> firstset;
+  static Search<Exact, Rule::first> firstset;
   Cloud<Exact> &cl = firstset.cl;
   cl.k = bymask.k, cl.groups = 0;
   for (int i = 0; i < cl.k; i++) {
@@ -2526,7 +2534,7 @@ static double fillupper(double bound, double cc, double topq) {
 // search goes on for the final best B, and then searches again from B
 // itself, so that the room is held against the sets near B alone.
 static Best<double> fillwide() {
-  static Search<double, nearby> near;
+  static Search<double, Rule::nearby> near;
   Cloud<double> &cl = near.cl;
   double centre[3];
   for (int c = 0; c < 3; c++) {
@@ -2571,7 +2579,7 @@ static Best<double> fillwide() {
     near.store.start(nearcap, w, near.store.best(), true);
     near.dive(0, 0, m, root, 0, nullptr, 0);
   }
-  int searched = near.store.settle();
+  int searched = near.store.finish();
   say("route: wide-fill (%d sets near the best after %lld nodes, %d filled)", searched,
       stats.nodes, near.store.count());
   stats.near = stats.filled = near.store.count();
