@@ -130,6 +130,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
