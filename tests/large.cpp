@@ -155,15 +155,16 @@ long long said(const std::string &err, const std::string &key) {
 
 }  // namespace
 
-struct Case {
+// An instance to draw: its kind, n, m and scale, as points() takes them.
+struct Drawn {
   Kind kind;
   int n, m;
   double scale;
 };
 
-// Each case against the plain algorithm with tables for 24 points.
-void againstreference(Rng &r, const std::vector<Case> &cases) {
-  for (const Case &c : cases) {
+// Each instance drawn against the plain algorithm with tables for 24 points.
+void againstreference(Rng &r, const std::vector<Drawn> &cases) {
+  for (const Drawn &c : cases) {
     Instance in = points(r, c.kind, c.n, c.m, c.scale);
     EXPECT_TRUE(same(in, REFERENCE24)) << names[c.kind];
   }
