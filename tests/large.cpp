@@ -153,6 +153,23 @@ long long said(const std::string &err, const std::string &key) {
   return at == std::string::npos ? -1 : atoll(err.c_str() + at + key.size());
 }
 
+// Why a run was refused: its line of the refusal up to the ';', or "".
+std::string refusal(const Outcome &o) {
+  size_t at = o.err.find("a: cannot answer exactly: ");
+  return at == std::string::npos ? "" : o.err.substr(at, o.err.find(';', at) - at);
+}
+
+// The refusals of a search past 'budget' nodes and of more than 'cap' sets
+// near the best, as refusal() gives them.
+std::string overbudget(long long budget) {
+  return "a: cannot answer exactly: the search needs more than " +
+         std::to_string(budget) + " nodes";
+}
+std::string overcap(int cap) {
+  return "a: cannot answer exactly: more than " + std::to_string(cap) +
+         " sets of points lie near the best";
+}
+
 }  // namespace
 
 // An instance to draw: its kind, n, m and scale, as points() takes them.
@@ -213,7 +230,8 @@ TEST(Wide, AgainstTheBruteForce) {
   Rng r(64);
   int refused = 0;
   for (int kind = 0; kind < kinds; kind++)
-    for (auto [n, m] : {std::pair{64, 2}, {64, 3}, {40, 4}, {28, 5}}) {
+    for (auto [n, m] :
+         {std::pair{POINTS_LIMIT, 2}, {POINTS_LIMIT, 3}, {40, 4}, {28, 5}}) {
       for (double scale : {1.0, 0.1 * 0x1p24}) {
         Instance in = points(r, Kind(kind), n, m, scale);
         if (kind != corners || scale == 1) {
@@ -226,9 +244,7 @@ TEST(Wide, AgainstTheBruteForce) {
         if (o.status == 0) {
           EXPECT_TRUE(brutesame(in));
         } else {
-          EXPECT_EQ(
-              o.err.substr(0, o.err.find(';')),
-              "a: cannot answer exactly: more than 256 sets of points lie near the best");
+          EXPECT_EQ(refusal(o), overcap(NEAR_CAP));
           refused++;
         }
       }
@@ -290,7 +306,7 @@ TEST(Wide, CopiesByTheirCounts) {
       for (auto &p : place)
         for (long long &v : p) v = r(-4, 4);
     }
-    int n = round < 6 ? 64 : int(r(21, 63)), m = int(r(2, n - 1));
+    int n = round < 6 ? POINTS_LIMIT : int(r(21, POINTS_LIMIT - 1)), m = int(r(2, n - 1));
     std::vector<int> at{};
     at.resize(size_t(n));
     for (int &p : at) p = int(r(0, (long long)place.size() - 1));
@@ -341,7 +357,7 @@ TEST(Wide, NaNPoints) {
     all.push_back(in);
   }
   for (const Instance &in : all) EXPECT_TRUE(same(in, REFERENCE24));
-  for (auto [n, m] : {std::pair{64, 3}, {48, 4}})
+  for (auto [n, m] : {std::pair{POINTS_LIMIT, 3}, {48, 4}})
     for (double scale : {1.0, 0.3}) EXPECT_TRUE(brutesame(points(r, nans, n, m, scale)));
 }
 
@@ -370,7 +386,8 @@ TEST(Wide, WholeNumbersApart) {
 
 // What cannot be answered exactly is refused: status 1, nothing on
 // standard output, with or without --points, and one line that says why
-// and what the answer would be.
+// and what the answer would be; with --verbose the line of stats follows
+// it and names the reason.
 TEST(Wide, Refusals) {
   Rng r(5);
   Instance real = points(r, uniform, 24, 21, 1);
@@ -383,28 +400,36 @@ TEST(Wide, Refusals) {
       "a squared distance is infinite, or NaN from infinite coordinates";
   struct Case {
     Instance in;
-    std::string why;
+    std::string why, key;
   } cases[] = {
       {real,
        "m = 21 is above 20 and the sums round (the coordinates are not whole numbers "
        "apart, or their squared distances reach 2^53 in all), so one set's fill would "
-       "need 2^21 totals"},
-      {infinite, inf},
-      {nanfrominf, inf},
-      {huge, "the squared distances sum past 2^900"},
+       "need 2^21 totals",
+       "fillsize"},
+      {infinite, inf, "infinite"},
+      {nanfrominf, inf, "infinite"},
+      {huge, "the squared distances sum past 2^900", "guard"},
   };
-  for (const Case &c : cases)
-    for (bool points : {false, true}) {
+  for (const Case &c : cases) {
+    const std::string line = "a: cannot answer exactly: " + c.why +
+                             "; the answer would be the largest total of " +
+                             std::to_string(c.in.m) + " of the " +
+                             std::to_string(c.in.n) + " points\n";
+    for (const char *option : {"", "-p", "-vp"}) {
       Outcome o =
           run(SOLVER, text(c.in),
-              points ? std::vector<std::string>{"-p"} : std::vector<std::string>{});
-      EXPECT_EQ(o.status, 1) << c.why;
-      EXPECT_EQ(o.out, "") << c.why;
-      EXPECT_EQ(o.err, "a: cannot answer exactly: " + c.why +
-                           "; the answer would be the largest total of " +
-                           std::to_string(c.in.m) + " of the " + std::to_string(c.in.n) +
-                           " points\n");
+              *option ? std::vector<std::string>{option} : std::vector<std::string>{});
+      EXPECT_EQ(o.status, 1) << c.why << option;
+      EXPECT_EQ(o.out, "") << c.why << option;
+      if (std::string(option) != "-vp") {
+        EXPECT_EQ(o.err, line) << option;
+        continue;
+      }
+      EXPECT_NE(o.err.find(line + "a: stats "), std::string::npos) << o.err;
+      EXPECT_EQ(stats(o.err, "refused"), c.key) << c.why;
     }
+  }
   // Just inside each: m = 20; the infinite point made a NaN point, which
   // takes no part; a sum below the guard.
   real.m = 20;
@@ -416,42 +441,42 @@ TEST(Wide, Refusals) {
   EXPECT_TRUE(brutesame(huge));
 }
 
-// The second solver, with a budget of 200 nodes and room for 4 near sets,
-// answers as the first wherever the first needed no more and refuses
-// elsewhere, on instances on each side.
+// The second solver, with a budget of SMALL_BUDGET nodes and room for
+// SMALL_NEARCAP near sets, answers as the first wherever the first needed no
+// more and refuses elsewhere, on instances on each side.
 TEST(Wide, EachSideOfTheBudgetAndTheCap) {
   Rng r(9);
   int within = 0, beyond = 0, roomy = 0, crowded = 0;
   for (int i = 0; i < 24; i++) {
     // Clusters of whole numbers, grids whose sums round, and whole grids of
-    // 64 points, where thousands of sets nearly tie.
+    // the most points, where thousands of sets nearly tie.
     Kind kind = i % 3 == 1 ? clustered : grid;
     bool large = i % 3 == 0;
     Instance in =
-        points(r, kind, large ? 64 : int(r(24, 28)), int(large ? r(17, 31) : r(3, 8)),
-               kind == grid && !large ? 0.1 : 1);
+        points(r, kind, large ? POINTS_LIMIT : int(r(24, 28)),
+               int(large ? r(17, 31) : r(3, 8)), kind == grid && !large ? 0.1 : 1);
     Outcome full = run(SOLVER, text(in), {"-vp"});
     Outcome small = run(SMALL, text(in), {"-p"});
     ASSERT_EQ(full.status, 0) << text(in) << full.err;
+    // The fill route's line for people, as long as the cap counts the sets
+    // near the best so far, which the line of stats does not give.
     // The fill route's line: N sets near the best after X nodes, F filled.
     // N counts every set that was ever near the best so far, the most that
     // a smaller store can have held at once; F those near the last best.
     long long nodes = said(full.err, "after "), filled = said(full.err, "nodes, "),
               near = said(full.err, "wide-fill (");
     ASSERT_GT(nodes, 0) << full.err;
-    std::string why = small.err.substr(0, small.err.find(';'));
-    const std::string
-        budget = "a: cannot answer exactly: the search needs more than 200 nodes",
-        cap = "a: cannot answer exactly: more than 4 sets of points lie near the best";
-    if (nodes > 200 && near > 4) {  // past both, or the cap first
+    std::string why = refusal(small);
+    const std::string budget = overbudget(SMALL_BUDGET), cap = overcap(SMALL_NEARCAP);
+    if (nodes > SMALL_BUDGET && near > SMALL_NEARCAP) {  // past both, or the cap first
       EXPECT_TRUE(why == budget || why == cap) << why;
-    } else if (nodes > 200) {
+    } else if (nodes > SMALL_BUDGET) {
       beyond++;
       EXPECT_EQ(why, budget);
-    } else if (filled > 4) {
+    } else if (filled > SMALL_NEARCAP) {
       crowded++;
       EXPECT_EQ(why, cap);
-    } else if (near > 4) {  // the store thinned in time, or not
+    } else if (near > SMALL_NEARCAP) {  // the store thinned in time, or not
       EXPECT_TRUE(small.status == 0 ? small.out == full.out : why == cap) << why;
     } else {
       within++;
@@ -546,8 +571,7 @@ TEST(Wide, TheWidthThatTheCapCounts) {
     Outcome small = run(SMALL, text(in), {"-p"});
     if (refused) {
       EXPECT_EQ(small.status, 1);
-      EXPECT_EQ(small.err.substr(0, small.err.find(';')),
-                "a: cannot answer exactly: more than 4 sets of points lie near the best");
+      EXPECT_EQ(refusal(small), overcap(SMALL_NEARCAP));
     } else {
       EXPECT_EQ(small.status, 0) << small.err;
       EXPECT_EQ(small.out, run(SOLVER, text(in), {"-p"}).out);
