@@ -26,10 +26,10 @@
 //
 // With --wide, a table of the solver's times past 20 points, by n, kind of
 // instance and m, with the route that each took or the refusal. With
-// --sweep, every m that n = 64 answers (2..63, reals up to 20) for each kind
-// and SEEDS seeds (the first is --wide's): the slowest run of each kind and
-// the median over its runs, against the 10 ms that such a run may take;
-// exits with status 1 when one took longer.
+// --sweep, every m that the most points answer (2..POINTS_LIMIT - 1, reals
+// up to 20) for each kind and SEEDS seeds (the first is --wide's): the
+// slowest run of each kind and the median over its runs, against the 10 ms
+// that such a run may take; exits with status 1 when one took longer.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -45,6 +45,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "../tests/common.h"
 
 extern char **environ;
 
@@ -324,33 +326,34 @@ Ended run_wide(const char *solver, const std::string &input) {
   waitpid(pid, &status, 0);
   std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   posix_spawn_file_actions_destroy(&acts);
-  std::string said;
-  char buf[4096];
-  lseek(err, 0, SEEK_SET);
-  for (ssize_t k; (k = read(err, buf, sizeof buf)) > 0;) said.append(buf, size_t(k));
+  std::string said = slurp(err), wrong;
   close(in), close(out), close(err);
   if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
     fprintf(stderr, "bench: %s failed on %s\n", solver, input.c_str());
     exit(1);
   }
-  std::string how;
-  size_t at = said.find("route: wide-");
-  if (WEXITSTATUS(status) == 1) {
-    const char *const reasons[][2] = {{"above 20", "m > 20"},
-                                      {"infinite", "infinite"},
-                                      {"2^900", "overflow guard"},
-                                      {"nodes", "node budget"},
-                                      {"near the best", "near sets"}};
-    std::string line = said.substr(std::min(said.find("cannot answer"), said.size()));
-    how = "refused";
-    for (const auto &r : reasons)
-      if (line.find(r[0]) != std::string::npos) how += std::string(": ") + r[1];
-  } else if (at != std::string::npos) {
-    how = said.substr(at + 12, said.find_first_of(" (", at + 12) - at - 12);
-  } else {
-    how = "none";
+  // The line of stats, not the lines for people, whose wording may change.
+  std::string route = statsvalue(said, "route", wrong),
+              refused = statsvalue(said, "refused", wrong);
+  if (!wrong.empty() || (WEXITSTATUS(status) == 1) != (refused != "-")) {
+    fprintf(stderr, "bench: %s on %s: %s\n%s", solver, input.c_str(),
+            wrong.empty() ? "its status and refused= disagree" : wrong.c_str(),
+            said.c_str());
+    exit(1);
   }
-  return {took.count(), how};
+  if (refused != "-") {
+    const char *const reasons[][2] = {{"fillsize", "m > 20"},
+                                      {"infinite", "infinite"},
+                                      {"guard", "overflow guard"},
+                                      {"budget", "node budget"},
+                                      {"nearcap", "near sets"}};
+    std::string how = "refused: " + refused;  // a reason new to the bench, by its key
+    for (const auto &r : reasons)
+      if (refused == r[0]) how = std::string("refused: ") + r[1];
+    return {took.count(), how};
+  }
+  // Past 20 points every route is wide-exact or wide-fill, or none.
+  return {took.count(), route.rfind("wide-", 0) == 0 ? route.substr(5) : route};
 }
 
 // The kinds of instance past 20 points: coordinates from a fixed seed.
@@ -430,7 +433,7 @@ Ended median_wide(const char *solver, int kind, int n, int m, int seed, int runs
   return {median(times), how};
 }
 
-// For n = 24, 32, 48 and 64, each kind and a few m: the median time of
+// For n = 24, 32, 48 and the most points, each kind and a few m: the median time of
 // 'runs' runs and how the solver ended, as a table in Markdown.
 int wide(const char *solver, int runs) {
   printf(
@@ -439,7 +442,7 @@ int wide(const char *solver, int runs) {
       BUILD_TYPE, runs);
   printf(
       "| n | kind | m = 3 | m = 10 | m = 20 | m = n / 2 |\n|---|---|---|---|---|---|\n");
-  for (int n : {24, 32, 48, 64})
+  for (int n : {24, 32, 48, POINTS_LIMIT})
     for (int kind = 0; kind < int(sizeof wide_kinds / sizeof *wide_kinds); kind++) {
       printf("| %d | %s |", n, wide_kinds[kind]);
       for (int m : {3, 10, 20, n / 2}) {
@@ -452,14 +455,14 @@ int wide(const char *solver, int runs) {
   return 0;
 }
 
-// For n = 64, each kind, every m it answers and 'seeds' seeds: the median
-// of 'runs' runs of each; per kind the slowest, with its m and seed, and the
-// median of them all.
+// For the most points, each kind, every m it answers and 'seeds' seeds:
+// the median of 'runs' runs of each; per kind the slowest, with its m and
+// seed, and the median of them all.
 int sweep(const char *solver, int runs, int seeds) {
   printf(
-      "%s build, with --points, n = 64, every m answered (reals: 2..20, the others "
-      "2..63), %d seeds, the median of %d runs of each (ms)\n\n",
-      BUILD_TYPE, seeds, runs);
+      "%s build, with --points, n = %d, every m answered (reals: 2..20, the others "
+      "2..%d), %d seeds, the median of %d runs of each (ms)\n\n",
+      BUILD_TYPE, POINTS_LIMIT, POINTS_LIMIT - 1, seeds, runs);
   printf(
       "| kind | slowest | its m, seed | its route | median | limit |\n"
       "|---|---|---|---|---|---|\n");
@@ -472,8 +475,8 @@ int sweep(const char *solver, int runs, int seeds) {
     int slow_m = 0, slow_seed = 0;
     std::string slow_how;
     for (int seed = 0; seed < seeds; seed++)
-      for (int m = 2; m <= (real ? 20 : 63); m++) {
-        Ended e = median_wide(solver, kind, 64, m, seed, runs);
+      for (int m = 2; m <= (real ? 20 : POINTS_LIMIT - 1); m++) {
+        Ended e = median_wide(solver, kind, POINTS_LIMIT, m, seed, runs);
         double ms = 1e3 * e.seconds;
         all.push_back(ms);
         if (ms > slowest) slowest = ms, slow_m = m, slow_seed = seed, slow_how = e.how;

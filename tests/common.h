@@ -1,13 +1,16 @@
-// What the test programs and the differential fuzz target share: the outcome
-// of a run and how the counts are read. Header-only, so that the fuzz target
-// stays one file for its compiler.
+// What the test programs and the differential fuzz target share, and the
+// benchmark too: the outcome of a run, how the counts are read, and the line
+// of --verbose for programs. Header-only, so that the fuzz target stays one
+// file for its compiler.
 #pragma once
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <climits>
+#include <iterator>
 #include <string>
+#include <vector>
 
 struct Outcome {
   std::string out, err;
@@ -46,4 +49,56 @@ inline bool counts(const std::string &input, long long &n, long long &m) {
     if (i == start) break;
   }
   return true;
+}
+
+// The keys of the line for programs that --verbose ends standard error with,
+// "a: stats route=R fallback=F refused=W nodes=N near=K filled=L lanes=W",
+// in their order; a later solver may add keys after them. The other lines
+// of --verbose are for people: their wording may change.
+const char *const statskeys[] = {"route", "fallback", "refused", "nodes",
+                                 "near",  "filled",   "lanes"};
+
+// The value of 'key' on that line of the standard error 'err', or "" with
+// what is wrong in 'wrong' (else empty): no such line at the end, a second
+// one, its keys out of their order, or no such key.
+inline std::string statsvalue(const std::string &err, const std::string &key,
+                              std::string &wrong) {
+  const std::string head = "a: stats ";
+  size_t last =
+      err.size() < 2 ? 0 : err.rfind('\n', err.size() - 2) + 1;  // npos + 1 is 0
+  int heads = err.compare(0, head.size(), head) == 0;
+  for (size_t at = err.find('\n' + head); at != std::string::npos;
+       at = err.find('\n' + head, at + 1))
+    heads++;
+  wrong = "";
+  if (err.empty() || err.back() != '\n' || err.compare(last, head.size(), head) != 0) {
+    wrong = "standard error does not end with a line 'a: stats ...'";
+    return "";
+  }
+  if (heads > 1) {
+    wrong = "more than one line 'a: stats ...'";
+    return "";
+  }
+  std::vector<std::string> words(1);
+  for (size_t at = last + head.size(); at + 1 < err.size(); at++)
+    if (err[at] == ' ')
+      words.emplace_back();
+    else
+      words.back() += err[at];
+  std::string value;
+  bool found = false;
+  for (size_t i = 0; i < words.size() && wrong.empty(); i++) {
+    size_t is = words[i].find('=');
+    std::string name = words[i].substr(0, is);
+    if (is == std::string::npos || is == 0 || is + 1 == words[i].size())
+      wrong = "'" + words[i] + "' is not KEY=VALUE";
+    else if (i < std::size(statskeys) && name != statskeys[i])
+      wrong = "'" + words[i] + "' where " + statskeys[i] + "= belongs";
+    else if (name == key && !found)
+      value = words[i].substr(is + 1), found = true;
+  }
+  if (wrong.empty() && words.size() < std::size(statskeys))
+    wrong = "no key " + std::string(statskeys[words.size()]);
+  if (wrong.empty() && !found) wrong = "no key " + key;
+  return wrong.empty() ? value : "";
 }

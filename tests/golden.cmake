@@ -12,11 +12,14 @@ if(NOT out STREQUAL want OR NOT err STREQUAL "" OR NOT status STREQUAL 0)
     "status ${status} want 0")
 endif()
 
-# A case named for a route must take it: --verbose says which it took.
+# A case named for a route must take it: the line of stats of --verbose says
+# which it took.
 if(ROUTE)
   execute_process(COMMAND ${WRAPPER} ${SOLVER} --verbose INPUT_FILE ${INPUT}
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-  if(NOT out STREQUAL want OR NOT err MATCHES "(^|\n)a: route: ${ROUTE}[ \n]")
+  include(${CMAKE_CURRENT_LIST_DIR}/stats.cmake)
+  stats_value("${err}" route took)
+  if(NOT out STREQUAL want OR NOT took STREQUAL ROUTE)
     message(FATAL_ERROR "${INPUT}: with --verbose\nstdout [${out}]\nstderr [${err}]\n"
       "want the route ${ROUTE}")
   endif()

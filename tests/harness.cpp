@@ -184,37 +184,37 @@ testing::AssertionResult same(const Instance &in, const std::string &program) {
   return testing::AssertionSuccess();
 }
 
-// The words after "a: " and 'key' on the line that starts so, up to a space
-// or a parenthesis, on the solver's standard error with --verbose.
-static std::string said(const std::string &err, const std::string &key) {
-  size_t at = err.find("a: " + key);
-  if (at == std::string::npos) return "";
-  at += 3 + key.size();
-  return err.substr(at, err.find_first_of(" (:\n", at) - at);
+std::string stats(const std::string &err, const std::string &key) {
+  std::string wrong, value = statsvalue(err, key, wrong);
+  if (!wrong.empty())
+    ADD_FAILURE() << "the line of stats: " << wrong << "; standard error:\n" << err;
+  return value;
 }
 
+long long statscount(const std::string &err, const std::string &key) {
+  std::string value = stats(err, key);
+  if (value.empty()) return -1;
+  if (value.find_first_not_of("0123456789") != std::string::npos) {
+    ADD_FAILURE() << key << "=" << value << " is not a count; standard error:\n" << err;
+    return -1;
+  }
+  return std::stoll(value);
+}
+
+// The fill's fall-back is named on every fill, and on no other route.
 std::string route(const Instance &in) {
-  Outcome o = run(SOLVER, text(in), {"--verbose"});
-  // One route a run: a second would be work done twice.
-  size_t first = o.err.find("a: route: ");
-  if (first != std::string::npos &&
-      o.err.find("a: route: ", first + 1) != std::string::npos)
-    return "two routes: " + o.err;
-  std::string how = said(o.err, "route: ");
-  if (how == "fill") how += " " + said(o.err, "route: fill (fall-back ");
-  return how;
+  std::string err = run(SOLVER, text(in), {"--verbose"}).err, how = stats(err, "route"),
+              fallback = stats(err, "fallback");
+  if (how.empty()) return how;
+  return how == "fill" || fallback != "-" ? how + " " + fallback : how;
 }
 
 long long searched(const Instance &in) {
-  std::string err = run(SOLVER, text(in), {"--verbose"}).err;
-  size_t line = err.find("a: route: "), at = err.find(" after ", line);
-  if (line == std::string::npos || at == std::string::npos) return -1;
-  return atoll(err.c_str() + at + 7);
+  return statscount(run(SOLVER, text(in), {"--verbose"}).err, "nodes");
 }
 
 int width() {
-  std::string lanes = said(run(SOLVER, "2 2 0 0 0 1 0 0", {"--verbose"}).err, "width: ");
-  return lanes.empty() ? 0 : std::stoi(lanes);
+  return int(statscount(run(SOLVER, "2 2 0 0 0 1 0 0", {"--verbose"}).err, "lanes"));
 }
 
 bool smaller(const Instance &x, const Instance &y) {

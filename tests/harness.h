@@ -85,16 +85,25 @@ testing::AssertionResult same(const Instance &in);
 // The same against the reference 'program', one with larger tables.
 testing::AssertionResult same(const Instance &in, const std::string &program);
 
-// How the solver found its answer on 'in', as --verbose says: "none",
-// "exact", "pruned", or "fill" with its fall-back, "fill outofrange" say.
+// The value of 'key' on the line for programs that ends the standard error
+// 'err' of a run with --verbose, "a: stats route=R ... lanes=W"
+// (statsvalue()). Where that line is missing, or its keys are out of their
+// order, the test fails and the value is "".
+std::string stats(const std::string &err, const std::string &key);
+// The same for a key whose value is a count; -1 where there is none.
+long long statscount(const std::string &err, const std::string &key);
+
+// How the solver found its answer on 'in', as its line of stats says: its
+// route ("none", "exact", "pruned", "wide-fill", ...), and the fall-back of
+// the fill: "fill outofrange", say.
 std::string route(const Instance &in);
 
-// How many nodes the solver's search went through on 'in', as its route
-// line in --verbose says ("after N nodes"), or -1 where it says none.
+// How many nodes the solver's searches went through on 'in', as its line of
+// stats says.
 long long searched(const Instance &in);
 
-// The lane count of the solver's fill, as --verbose says, in the environment
-// of the test.
+// The lane count of the solver's fill, as its line of stats says, in the
+// environment of the test.
 int width();
 
 // Whether 'x' comes before 'y' among instances put the smallest first: fewer

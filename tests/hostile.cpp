@@ -130,17 +130,23 @@ TEST(Hostile, CountsReadAsByScanf) {
   }
 }
 
-// An n outside 0..64 is refused, and named in the message as it was
-// written, less its leading zeros, and cut short after 28 characters,
+// The start of the refusal of an n out of range, up to the n as it was read.
+static std::string rangemessage() {
+  return "a: n must be between 0 and " + std::to_string(POINTS_LIMIT) + ", read ";
+}
+
+// An n outside 0..POINTS_LIMIT is refused, and named in the message as it
+// was written, less its leading zeros, and cut short after 28 characters,
 // whatever follows it.
 TEST(Hostile, RefusalNamesTheCount) {
+  const std::string over = std::to_string(POINTS_LIMIT + 1);
   struct Refusal {
     std::string token, shown;
   } refusals[] = {
-      {"65", "65"},
+      {over, over},
       {"-1", "-1"},
-      {"0065", "65"},
-      {"+0065", "+65"},
+      {"00" + over, over},
+      {"+00" + over, "+" + over},
       {"-00021", "-21"},
       {"4294967298", "4294967298"},  // 2 if it were read as an int and cut to 32 bits
       {"1234567890123456789012345678", "1234567890123456789012345678"},
@@ -154,8 +160,7 @@ TEST(Hostile, RefusalNamesTheCount) {
   for (const Refusal &r : refusals) {
     for (const char *rest : {"", " 2\n", " 2\n0 0 0\n1 1 1\n"}) {
       Outcome o = run(SOLVER, r.token + rest);
-      EXPECT_EQ(o.err, "a: n must be between 0 and 64, read " + r.shown + "\n")
-          << r.token;
+      EXPECT_EQ(o.err, rangemessage() + r.shown + "\n") << r.token;
       EXPECT_EQ(o.out, "") << r.token;
       EXPECT_EQ(o.status, 1) << r.token;
     }
@@ -209,9 +214,9 @@ TEST_P(Corpus, EndsAsTheReference) {
     };
     bool answer = o.status == 0 && oneline(o.out) && o.err.empty();
     long long n, m;
-    bool wide = counts(input, n, m) && n > 20 && n <= 64;
+    bool wide = counts(input, n, m) && n > 20 && n <= POINTS_LIMIT;
     bool refusal = o.status == 1 && o.out.empty() && oneline(o.err) &&
-                   (o.err.rfind("a: n must be between 0 and 64, read ", 0) == 0 ||
+                   (o.err.rfind(rangemessage(), 0) == 0 ||
                     (wide && o.err.rfind("a: cannot answer exactly: ", 0) == 0));
     EXPECT_TRUE(answer || refusal) << path << ": status " << o.status
                                    << "\nstdout: " << o.out << "\nstderr: " << o.err;

@@ -147,23 +147,35 @@ testing::AssertionResult brutesame(const Instance &in) {
          << "], stderr [" << o.err << "]\nbrute force: " << want;
 }
 
-// The number after 'key' in the last line of --verbose that has it, or -1.
-long long said(const std::string &err, const std::string &key) {
-  size_t at = err.rfind(key);
-  return at == std::string::npos ? -1 : atoll(err.c_str() + at + key.size());
+// Why a run was refused: its line of the refusal up to the ';', or "".
+std::string refusal(const Outcome &o) {
+  size_t at = o.err.find("a: cannot answer exactly: ");
+  return at == std::string::npos ? "" : o.err.substr(at, o.err.find(';', at) - at);
+}
+
+// The refusals of a search past 'budget' nodes and of more than 'cap' sets
+// near the best, as refusal() gives them.
+std::string overbudget(long long budget) {
+  return "a: cannot answer exactly: the search needs more than " +
+         std::to_string(budget) + " nodes";
+}
+std::string overcap(int cap) {
+  return "a: cannot answer exactly: more than " + std::to_string(cap) +
+         " sets of points lie near the best";
 }
 
 }  // namespace
 
-struct Case {
+// An instance to draw: its kind, n, m and scale, as points() takes them.
+struct Drawn {
   Kind kind;
   int n, m;
   double scale;
 };
 
-// Each case against the plain algorithm with tables for 24 points.
-void againstreference(Rng &r, const std::vector<Case> &cases) {
-  for (const Case &c : cases) {
+// Each instance drawn against the plain algorithm with tables for 24 points.
+void againstreference(Rng &r, const std::vector<Drawn> &cases) {
+  for (const Drawn &c : cases) {
     Instance in = points(r, c.kind, c.n, c.m, c.scale);
     EXPECT_TRUE(same(in, REFERENCE24)) << names[c.kind];
   }
@@ -212,7 +224,8 @@ TEST(Wide, AgainstTheBruteForce) {
   Rng r(64);
   int refused = 0;
   for (int kind = 0; kind < kinds; kind++)
-    for (auto [n, m] : {std::pair{64, 2}, {64, 3}, {40, 4}, {28, 5}}) {
+    for (auto [n, m] :
+         {std::pair{POINTS_LIMIT, 2}, {POINTS_LIMIT, 3}, {40, 4}, {28, 5}}) {
       for (double scale : {1.0, 0.1 * 0x1p24}) {
         Instance in = points(r, Kind(kind), n, m, scale);
         if (kind != corners || scale == 1) {
@@ -225,9 +238,7 @@ TEST(Wide, AgainstTheBruteForce) {
         if (o.status == 0) {
           EXPECT_TRUE(brutesame(in));
         } else {
-          EXPECT_EQ(
-              o.err.substr(0, o.err.find(';')),
-              "a: cannot answer exactly: more than 256 sets of points lie near the best");
+          EXPECT_EQ(refusal(o), overcap(NEAR_CAP));
           refused++;
         }
       }
@@ -289,7 +300,7 @@ TEST(Wide, CopiesByTheirCounts) {
       for (auto &p : place)
         for (long long &v : p) v = r(-4, 4);
     }
-    int n = round < 6 ? 64 : int(r(21, 63)), m = int(r(2, n - 1));
+    int n = round < 6 ? POINTS_LIMIT : int(r(21, POINTS_LIMIT - 1)), m = int(r(2, n - 1));
     std::vector<int> at{};
     at.resize(size_t(n));
     for (int &p : at) p = int(r(0, (long long)place.size() - 1));
@@ -340,7 +351,7 @@ TEST(Wide, NaNPoints) {
     all.push_back(in);
   }
   for (const Instance &in : all) EXPECT_TRUE(same(in, REFERENCE24));
-  for (auto [n, m] : {std::pair{64, 3}, {48, 4}})
+  for (auto [n, m] : {std::pair{POINTS_LIMIT, 3}, {48, 4}})
     for (double scale : {1.0, 0.3}) EXPECT_TRUE(brutesame(points(r, nans, n, m, scale)));
 }
 
@@ -369,7 +380,8 @@ TEST(Wide, WholeNumbersApart) {
 
 // What cannot be answered exactly is refused: status 1, nothing on
 // standard output, with or without --points, and one line that says why
-// and what the answer would be.
+// and what the answer would be; with --verbose the line of stats follows
+// it and names the reason.
 TEST(Wide, Refusals) {
   Rng r(5);
   Instance real = points(r, uniform, 24, 21, 1);
@@ -382,28 +394,36 @@ TEST(Wide, Refusals) {
       "a squared distance is infinite, or NaN from infinite coordinates";
   struct Case {
     Instance in;
-    std::string why;
+    std::string why, key;
   } cases[] = {
       {real,
        "m = 21 is above 20 and the sums round (the coordinates are not whole numbers "
        "apart, or their squared distances reach 2^53 in all), so one set's fill would "
-       "need 2^21 totals"},
-      {infinite, inf},
-      {nanfrominf, inf},
-      {huge, "the squared distances sum past 2^900"},
+       "need 2^21 totals",
+       "fillsize"},
+      {infinite, inf, "infinite"},
+      {nanfrominf, inf, "infinite"},
+      {huge, "the squared distances sum past 2^900", "guard"},
   };
-  for (const Case &c : cases)
-    for (bool points : {false, true}) {
+  for (const Case &c : cases) {
+    const std::string line = "a: cannot answer exactly: " + c.why +
+                             "; the answer would be the largest total of " +
+                             std::to_string(c.in.m) + " of the " +
+                             std::to_string(c.in.n) + " points\n";
+    for (const char *option : {"", "-p", "-vp"}) {
       Outcome o =
           run(SOLVER, text(c.in),
-              points ? std::vector<std::string>{"-p"} : std::vector<std::string>{});
-      EXPECT_EQ(o.status, 1) << c.why;
-      EXPECT_EQ(o.out, "") << c.why;
-      EXPECT_EQ(o.err, "a: cannot answer exactly: " + c.why +
-                           "; the answer would be the largest total of " +
-                           std::to_string(c.in.m) + " of the " + std::to_string(c.in.n) +
-                           " points\n");
+              *option ? std::vector<std::string>{option} : std::vector<std::string>{});
+      EXPECT_EQ(o.status, 1) << c.why << option;
+      EXPECT_EQ(o.out, "") << c.why << option;
+      if (std::string(option) != "-vp") {
+        EXPECT_EQ(o.err, line) << option;
+        continue;
+      }
+      EXPECT_NE(o.err.find(line + "a: stats "), std::string::npos) << o.err;
+      EXPECT_EQ(stats(o.err, "refused"), c.key) << c.why;
     }
+  }
   // Just inside each: m = 20; the infinite point made a NaN point, which
   // takes no part; a sum below the guard.
   real.m = 20;
@@ -415,57 +435,83 @@ TEST(Wide, Refusals) {
   EXPECT_TRUE(brutesame(huge));
 }
 
-// The second solver, with a budget of 200 nodes and room for 4 near sets,
-// answers as the first wherever the first needed no more and refuses
-// elsewhere, on instances on each side.
+// The second solver, with a budget of SMALL_BUDGET nodes and room for
+// SMALL_NEARCAP near sets, against the first's line of stats on instances
+// on each side of them: the budget ends a search as it runs, so a run that
+// took the first past it is refused for the budget; else one whose final
+// best has more near sets than that room is refused for the cap; else the
+// second answers as the first.
 TEST(Wide, EachSideOfTheBudgetAndTheCap) {
   Rng r(9);
   int within = 0, beyond = 0, roomy = 0, crowded = 0;
   for (int i = 0; i < 24; i++) {
     // Clusters of whole numbers, grids whose sums round, and whole grids of
-    // 64 points, where thousands of sets nearly tie.
+    // the most points, where thousands of sets nearly tie.
     Kind kind = i % 3 == 1 ? clustered : grid;
     bool large = i % 3 == 0;
     Instance in =
-        points(r, kind, large ? 64 : int(r(24, 28)), int(large ? r(17, 31) : r(3, 8)),
-               kind == grid && !large ? 0.1 : 1);
+        points(r, kind, large ? POINTS_LIMIT : int(r(24, 28)),
+               int(large ? r(17, 31) : r(3, 8)), kind == grid && !large ? 0.1 : 1);
     Outcome full = run(SOLVER, text(in), {"-vp"});
-    Outcome small = run(SMALL, text(in), {"-p"});
+    Outcome small = run(SMALL, text(in), {"-vp"});
     ASSERT_EQ(full.status, 0) << text(in) << full.err;
-    // The fill route's line: N sets near the best after X nodes, F filled.
-    // N counts every set that was ever near the best so far, the most that
-    // a smaller store can have held at once; F those near the last best.
-    long long nodes = said(full.err, "after "), filled = said(full.err, "nodes, "),
-              near = said(full.err, "wide-fill (");
+    long long nodes = statscount(full.err, "nodes"), near = statscount(full.err, "near");
     ASSERT_GT(nodes, 0) << full.err;
-    std::string why = small.err.substr(0, small.err.find(';'));
-    const std::string
-        budget = "a: cannot answer exactly: the search needs more than 200 nodes",
-        cap = "a: cannot answer exactly: more than 4 sets of points lie near the best";
-    if (nodes > 200 && near > 4) {  // past both, or the cap first
-      EXPECT_TRUE(why == budget || why == cap) << why;
-    } else if (nodes > 200) {
-      beyond++;
-      EXPECT_EQ(why, budget);
-    } else if (filled > 4) {
-      crowded++;
-      EXPECT_EQ(why, cap);
-    } else if (near > 4) {  // the store thinned in time, or not
-      EXPECT_TRUE(small.status == 0 ? small.out == full.out : why == cap) << why;
+    std::string key = "-", why;
+    if (nodes > SMALL_BUDGET) {
+      beyond++, key = "budget", why = overbudget(SMALL_BUDGET);
+    } else if (near > SMALL_NEARCAP) {
+      crowded++, key = "nearcap", why = overcap(SMALL_NEARCAP);
     } else {
       within++;
-      roomy += filled >= 0;
-      EXPECT_EQ(small.out, full.out) << text(in);
-      EXPECT_EQ(small.status, 0);
+      roomy += stats(full.err, "route") == "wide-fill";
     }
-    if (small.status) {
-      EXPECT_EQ(small.out, "");
-    }
+    EXPECT_EQ(refusal(small), why) << text(in) << small.err;
+    EXPECT_EQ(stats(small.err, "refused"), key);
+    EXPECT_EQ(small.status, key == "-" ? 0 : 1);
+    EXPECT_EQ(small.out, key == "-" ? full.out : "");
   }
   EXPECT_GT(within, 0);
   EXPECT_GT(beyond, 0);
   EXPECT_GT(roomy, 0);
   EXPECT_GT(crowded, 0);
+}
+
+// More tied sets than the second solver has room for, just below one set
+// that beats them by far more than a rounding: copies of two points in real
+// coordinates, P = (1.2, 1.1, 0.3) and Q = (1.2, -1.1, 0.3), whose pairs all
+// total 2.2^2, and a pair across them, 2.2000022 apart, some 10^10
+// roundings ahead. Every single swap from a tied pair leads lower (P to R
+// is 3.42), so the search starts at the tie and meets more of it than that
+// room before the better pair. Only the sets near the final best may count against the
+// cap: the solver that counted those near the best so far, built with a
+// budget of 200 and room for 4, refused this instance for the cap.
+TEST(Wide, TiesBelowTheFinalBest) {
+  int copies = 1;
+  while (copies * copies <= SMALL_NEARCAP) copies++;
+  for (int n : {22, POINTS_LIMIT}) {
+    Instance in{n, 2, {}};
+    auto place = [&](std::vector<std::string> at, int times) {
+      for (int k = 0; k < times; k++)
+        in.coords.insert(in.coords.end(), at.begin(), at.end());
+    };
+    place({"1.2", "1.1", "0.3"}, copies);
+    place({"1.2", "-1.1", "0.3"}, copies);
+    place({"0.1", "0.1", "1.4000011"}, 1);
+    place({"0.1", "0.1", "-0.8000011"}, 1);
+    // The rest near the origin, far from every pair of the tie.
+    for (int p = 1; int(in.coords.size()) < 3 * n; p++)
+      place({micros(10000 * (p % 7)), micros(20000 * (p % 3)), micros(-15000 * (p % 5))},
+            1);
+    Outcome full = run(SOLVER, text(in), {"-vp"});
+    EXPECT_EQ(stats(full.err, "route"), "wide-fill");
+    EXPECT_LE(statscount(full.err, "near"), SMALL_NEARCAP) << full.err;
+    EXPECT_TRUE(n <= 24 ? same(in, REFERENCE24) : brutesame(in));
+    Outcome small = run(SMALL, text(in), {"-p"});
+    EXPECT_EQ(small.err, "") << n;
+    EXPECT_EQ(small.status, 0) << n;
+    EXPECT_EQ(small.out, full.out) << n;
+  }
 }
 
 // Small whole coordinates times a power of two, found by a search that ran
@@ -519,19 +565,21 @@ TEST(Wide, MarginsThatTheSearchNeeds) {
 
 // How near the cap counts: pairs of opposite points at 1 - j u from the
 // centre in five directions (u = 2^-53: a pair totals 4 (1 - 2 j u), to a
-// unit or so), and points near the centre, whose pairs total far less.
-// The cap counts the sets near the final best, within 9 gamma_4, about 36
-// u: with j = 11 and 14, five sets, past the small solver's room for 4.
-// With j = 23 and 27 five sets lie within twice that, the width of the
-// test while the best may still grow, which fills the room on the way;
-// but three near the final best, as with j = 40 and 45. Times 2^20, so
-// that a wrong pair shows in the decimals.
+// unit or so), and points near the centre, whose pairs total far less. The
+// sets within w = 9 gamma_4, about 36 u, of the final best are filled, and
+// only those count against the cap: with j = 14 and 16, five, past the
+// small solver's room; with j = 23 and 27, three, though five lie within
+// 2 w, as the search keeps them against the best so far; with j = 40 and
+// 45, three in both. Times 2^20, so that a wrong pair shows in the decimals.
 TEST(Wide, TheWidthThatTheCapCounts) {
+  static_assert(SMALL_NEARCAP >= 3 && SMALL_NEARCAP < 5,
+                "five sets near the best against the small solver's room, or three");
   const double dirs[][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, -1, 0}};
-  for (auto [far, refused] : {std::pair{std::vector<int>{11, 14}, true},
-                              std::pair{std::vector<int>{23, 27}, false},
-                              std::pair{std::vector<int>{40, 45}, false}}) {
-    std::vector<int> js = {0, 4, 9, far[0], far[1]};
+  struct Case {
+    int far[2], near;
+  } cases[] = {{{14, 16}, 5}, {{23, 27}, 3}, {{40, 45}, 3}};
+  for (const Case &c : cases) {
+    std::vector<int> js = {0, 4, 9, c.far[0], c.far[1]};
     Instance in{21, 2, {}};
     for (size_t k = 0; k < js.size(); k++) {
       const double *e = dirs[k],
@@ -543,16 +591,17 @@ TEST(Wide, TheWidthThatTheCapCounts) {
     for (int p = 1; in.coords.size() < 63; p++)
       for (double v : {0.01 * p, 0.02 * (p % 3), -0.015 * (p % 5)})
         in.coords.push_back(hex(v * 0x1p20));
-    EXPECT_EQ(route(in), "wide-fill");
-    EXPECT_TRUE(same(in, REFERENCE24)) << far[0];
+    Outcome full = run(SOLVER, text(in), {"-vp"});
+    EXPECT_EQ(stats(full.err, "route"), "wide-fill");
+    EXPECT_EQ(statscount(full.err, "near"), c.near) << c.far[0];
+    EXPECT_TRUE(same(in, REFERENCE24)) << c.far[0];
     Outcome small = run(SMALL, text(in), {"-p"});
-    if (refused) {
-      EXPECT_EQ(small.status, 1);
-      EXPECT_EQ(small.err.substr(0, small.err.find(';')),
-                "a: cannot answer exactly: more than 4 sets of points lie near the best");
+    if (c.near > SMALL_NEARCAP) {
+      EXPECT_EQ(small.status, 1) << c.far[0];
+      EXPECT_EQ(refusal(small), overcap(SMALL_NEARCAP));
     } else {
-      EXPECT_EQ(small.status, 0) << small.err;
-      EXPECT_EQ(small.out, run(SOLVER, text(in), {"-p"}).out);
+      EXPECT_EQ(small.status, 0) << c.far[0] << small.err;
+      EXPECT_EQ(small.out, full.out) << c.far[0];
     }
   }
 }

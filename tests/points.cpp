@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(FirstTiedSetOnEachRoute, Instances,
 // closed standard input that each of these runs has.
 TEST(Options, Table) {
   const std::string instance = "4 3  0 0 0  1 1 1  2 0 0  0 3 0\n";
-  const std::string answer = "26.000000000\n", points = "1 3 4\n";
+  const std::string answer = "26.000000000\n", points = "1 3 4\n",
+                    statsline = "a: stats route=exact ";
   struct Case {
     std::vector<std::string> args;
     bool reads;  // the instance on standard input, else a closed one
@@ -102,10 +103,10 @@ TEST(Options, Table) {
       {{"-p"}, true, 0, answer + points, ""},
       {{"--points"}, true, 0, answer + points, ""},
       {{"--poi"}, true, 0, answer + points, ""},
-      {{"-v"}, true, 0, answer, "a: route: exact"},
-      {{"--verbose", "--points"}, true, 0, answer + points, "a: width: "},
-      {{"-pv"}, true, 0, answer + points, "a: route: exact"},
-      {{"-vp"}, true, 0, answer + points, "a: route: exact"},
+      {{"-v"}, true, 0, answer, statsline},
+      {{"--verbose", "--points"}, true, 0, answer + points, statsline},
+      {{"-pv"}, true, 0, answer + points, statsline},
+      {{"-vp"}, true, 0, answer + points, statsline},
       {{"-h"}, false, 0, "Usage: a [OPTION]...", ""},
       {{"--help"}, false, 0, "Usage: a [OPTION]...", ""},
       {{"-p", "--help", "-x"}, false, 0, "Usage: a [OPTION]...", ""},
@@ -139,10 +140,13 @@ TEST(Options, Table) {
       EXPECT_EQ(o.err, "") << args;
     } else {
       EXPECT_NE(o.err.find(c.err), std::string::npos) << args << ": " << o.err;
-      // One line, or a few with --verbose.
+      // One line, or a few with --verbose, the last of them the line of stats.
       EXPECT_EQ(o.err.back(), '\n') << args;
       if (c.status) {
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << args;
+      }
+      if (c.err == statsline) {
+        EXPECT_EQ(stats(o.err, "route"), "exact") << args;
       }
     }
   }
