@@ -166,6 +166,14 @@ static_assert(low >= 2 && low <= 7, "low from 2 to 7");
 #endif
 const long long budget = A_BUDGET;
 const int nearcap = A_NEARCAP;
+// The most points of one fill, past 20 points: its table is a ring of
+// 2^27 doubles, 1 GiB. And the most totals that the fills of one instance
+// may make in all, kept sets times 2^m: beyond, it is refused, a count as
+// the budget is. Two fills of 28 points, or 256 of 21: at most 20 points,
+// the room for near sets (nearcap <= 256 sets of 2^20) never reaches it.
+const int fillmost = 28;
+const long long fillwork = 1LL << 29;
+static_assert(fillmost >= 20 && fillmost <= 30, "a fill's walk numbers fit in an int");
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
@@ -535,44 +543,72 @@ constexpr int placein(int inblock) {
 }
 
 // What a fill works on: the points 1..n, the size m of the sets whose best
-// total it finds, 2 <= m <= n, and the entries of d between the points,
-// each +0 on the diagonal and past n. The instance read, or a part of it.
+// total it finds, 2 <= m <= n <= fillmost, and the entries of d between the
+// points, each +0 on the diagonal and past n. The instance read, or a part
+// of it. And the table that it fills, of 'ring' blocks, a power of 2: the
+// block of walk number w at w mod ring (blockat()).
+//
+// A ring of half the blocks is enough where no mask is read after the fill:
+// every source of the block w lies 1 << (n - j) blocks behind it for a high
+// point j >= low + 1, so at most half of the 1 << (n - low) blocks behind.
+// The blocks between a source and w have other places in the ring, so the
+// source is as its visit left it; the one exactly half the ring behind
+// shares w's place, and visit() reads all its high sources (step 1) before
+// it writes the block. A block past m high points is never visited, and
+// what its place holds is never read (B7).
 typedef double Row[maxn + 1];  // a row of d
 struct Instance {
   int n, m;
   const Row *d;
+  double *table;
+  int ring;
 };
+static_assert(fillmost + 1 <= maxn + 1, "a row of d holds a fill's points");
+
+// The blocks of the table of a fill of 'count' points: all of them where
+// 'whole', else a ring of half of them (see Instance).
+static int blocksof(int count, bool whole) {
+  int all = 1 << std::max(count - low, 0);
+  return whole || all == 1 ? all : all / 2;
+}
+
+// The block of walk number w in the table.
+static double *blockat(const Instance &in, int w) {
+  return in.table + (size_t(w & (in.ring - 1)) << low);
+}
 
 // gains(k)[j] is a row of the blocks' order: the mask 'inblock' of the low
 // points in its place placein(inblock).
-alignas(64) static double pathgains[21 * 21][1 << low];
-static int points[21];  // points[k]: the high point that depth k + 1 adds
+const int pathrows = (fillmost + 1) * (fillmost + 1);
+alignas(64) static double pathgains[pathrows][1 << low];
+static int points[fillmost + 1];  // points[k]: the high point that depth k + 1 adds
 
 // The rows of depth k, one for each point 0..n. Every row fits, since
-// k <= m <= n <= 20 and so k * (n + 1) + n <= 20 * 21 + 20 < 21 * 21.
+// k <= m <= n <= fillmost and so k * (n + 1) + n < (fillmost + 1)^2.
 static double (*gains(const Instance &in, int k))[1 << low] {
-  assert(k >= 0 && k <= in.m && in.m <= in.n && in.n <= 20);
+  assert(k >= 0 && k <= in.m && in.m <= in.n && in.n <= fillmost);
   return &pathgains[k * (in.n + 1)];
 }
 
-// Whether f and the rows of gains start on a boundary of 'bytes', and so
-// every block and row in them: each is 1 << low doubles, a whole number of
-// the widest vector.
-[[maybe_unused]] static bool aligned(size_t bytes) {
+// Whether the table and the rows of gains start on a boundary of 'bytes',
+// and so every block and row in them: each is 1 << low doubles, a whole
+// number of the widest vector.
+[[maybe_unused]] static bool aligned(const Instance &in, size_t bytes) {
   static_assert((sizeof(double) << low) % sizeof(Vector<4>::type) == 0,
                 "a block must be whole vectors of four");
-  return reinterpret_cast<size_t>(f) % bytes == 0 &&
+  return reinterpret_cast<size_t>(in.table) % bytes == 0 &&
          reinterpret_cast<size_t>(pathgains) % bytes == 0 &&
          (sizeof(double) << low) % bytes == 0;
 }
 
-// 2 MB pages for the part of f that the instance fills, before its first
-// touch: a fault for each 4 kB page costs more than the fill. Only where a
-// whole 2 MB page is filled, since a page is cleared in full. A hint: where
-// the kernel does not take it, nothing changes.
+// 2 MB pages for the part of the table that the instance fills, before its
+// first touch: a fault for each 4 kB page costs more than the fill. Only
+// where a whole 2 MB page is filled, since a page is cleared in full. A
+// hint: where the kernel does not take it, nothing changes. The table
+// starts on a 2 MB boundary.
 static void hugepages(const Instance &in) {
-  const size_t bytes = sizeof f[0] << in.n;
-  if (bytes >= hugepage) madvise(f, bytes / hugepage * hugepage, MADV_HUGEPAGE);
+  const size_t bytes = (sizeof(double) << low) * size_t(in.ring);
+  if (bytes >= hugepage) madvise(in.table, bytes / hugepage * hugepage, MADV_HUGEPAGE);
 }
 
 // The top of a set of low points that is not empty: its largest point.
@@ -615,9 +651,9 @@ static void depth0(const Instance &in) {
     double best = 0;
     for (int rest = s; rest; rest &= rest - 1) {
       int j = __builtin_ctz(unsigned(rest)) + 1, at = placein<width>(s - a[j]);
-      raise(best, f[at] + gain[j][at]);
+      raise(best, in.table[at] + gain[j][at]);
     }
-    f[placein<width>(s)] = best;
+    in.table[placein<width>(s)] = best;
   }
 }
 
@@ -796,7 +832,7 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
   assert(k >= 1 && k <= in.m);
   assert(cal(w) == k && topofwalk(w, in.n) == top && points[k - 1] == top);
   assert(leaf == (top == in.n || k == in.m));
-  double *block = &f[w << low];
+  double *block = blockat(in, w);
   // 1. The candidates from the high sources: for each high point j, the
   // block without j, plus the gain of j, its parent's plus d[j][top] (B2,
   // B3). That gain is also the child's gain row of j.
@@ -806,7 +842,7 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
     int j = points[h];
     double entry = in.d[j][top];
     // The walk number without the bit of j, 1 << (n - j) blocks behind.
-    const double *source = block - (1 << (in.n - j + low));
+    const double *source = blockat(in, w - (1 << (in.n - j)));
     const double *parentrow = from[j];
     double *row = to[j];
     __asm__("" : "+r"(parentrow), "+r"(row), "+r"(source));  // each one register
@@ -867,10 +903,14 @@ static void checkfill(const Instance &in, double best) {
       double candidate = plain[mask] + gain;
       if (candidate > plain[mask + a[j]]) plain[mask + a[j]] = candidate;
     }
+  // A ring holds the last blocks of the walk, as the blocks before them
+  // left them; the blocks past m high points are not there.
+  const int blocks = blocksof(in.n, true);
   double want = 0;
   for (int mask = 0; mask < 1 << in.n; mask++) {
-    if (cal(mask) > in.m) continue;
-    const double &got = f[placeof(mask)];
+    int at = placeof(mask), walk = at >> low;
+    if (cal(mask) > in.m || walk < blocks - in.ring || cal(walk) > in.m) continue;
+    const double &got = blockat(in, walk)[at % (1 << low)];
     if (memcmp(&got, &plain[mask], sizeof plain[0]) != 0) {
       fprintf(stderr,
               "a: the fill left %a for the mask %#x where the plain programme has %a\n",
@@ -900,7 +940,7 @@ INLINED double fillwith(const Instance &in) {
   lowgains<width>(in);
   depth0<width>(in);
   // When n < low, the masks past 1 << n have points that the instance lacks.
-  double best = keep<width>(f, in.m, 1 << std::min(in.n, low), 0);
+  double best = keep<width>(in.table, in.m, 1 << std::min(in.n, low), 0);
   for (int w = 1; w < 1 << std::max(in.n - low, 0);) {
     int k = cal(w);
     if (k > in.m) {
@@ -966,15 +1006,17 @@ static const Width &chosenwidth =
 // The lanes of the width that the fill runs with in this process.
 static int lanes_chosen() { return chosenwidth.lanes; }
 
-// The points of the instance that f was filled for last.
+// The points of the instance that a table was filled for last.
 static int filledpoints;
 
-// Fills f for the instance 'in', and returns the largest of 0 and its
-// totals of m points, the answer. Leaves every used mask, those of at most
-// m points, final (B7), at its placeof().
+// Fills the table for the instance 'in', and returns the largest of 0 and
+// its totals of m points, the answer. Leaves every used mask, those of at
+// most m points, final (B7), at its placeof() in a table of every block,
+// or of the last blocks of the walk in a ring.
 static double fill(const Instance &in) {
-  assert(in.m >= 2 && in.m <= in.n && in.n <= 20);
-  assert(aligned(sizeof(Vector<4>::type)));
+  assert(in.m >= 2 && in.m <= in.n && in.n <= fillmost);
+  assert(in.ring == blocksof(in.n, true) || in.ring == blocksof(in.n, false));
+  assert(aligned(in, sizeof(Vector<4>::type)));
   hugepages(in);
   filledpoints = in.n;
   double best = chosenwidth.fill(in);
@@ -984,8 +1026,9 @@ static double fill(const Instance &in) {
   return best;
 }
 
-// The place in f at which fill() left the total of 'mask', for the width of
-// the run, valid after fill() returns, for the points of its instance.
+// The place in a table of every block at which fill() left the total of
+// 'mask', for the width of the run, valid after fill() returns, for the
+// points of its instance.
 static int placeof(int mask) { return chosenwidth.place(mask, filledpoints); }
 
 // ---- The exact path ----
@@ -1315,19 +1358,43 @@ static double gammaof(int k) {
 // Whether A(S) = total is within best * w of best.
 static bool near(double total, double best, double w) { return best - total <= best * w; }
 
-// The fill over the m <= 20 points of 'set' (bit p - 1 for point p) alone,
-// numbered 1..m in ascending order: returns f[set], the largest total of m
-// points among them. What the fills before left in f is never read: the
-// fill writes every used mask before it reads it (B7).
+// The table of a fill of 21 to fillmost points, a ring (see Instance),
+// allocated at its first use, on a 2 MB boundary for hugepages(); or an
+// exit with status 'failed' that says how much was asked for, since the
+// memory of the machine, not the instance, is wanting.
+static double *bigtable(int count) {
+  static double *table;
+  static size_t had;
+  const size_t bytes = (sizeof(double) << low) * size_t(blocksof(count, false));
+  if (bytes <= had) return table;
+  if (table) munmap(table, had + hugepage);
+  void *got = mmap(nullptr, bytes + hugepage, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (got == MAP_FAILED) {
+    fprintf(stderr, "a: cannot allocate %zu bytes for the fill of %d points: %s\n",
+            bytes + hugepage, count, strerror(errno));
+    exit(failed);
+  }
+  size_t start = reinterpret_cast<size_t>(got),
+         skip = (hugepage - start % hugepage) % hugepage;
+  table = reinterpret_cast<double *>(start + skip), had = bytes;
+  return table;
+}
+
+// The fill over the m <= fillmost points of 'set' (bit p - 1 for point p)
+// alone, numbered 1..m in ascending order: returns f[set], the largest
+// total of m points among them, in a ring, as no mask is read after it.
+// What the fills before left in the table is never read: the fill writes
+// every used mask before it reads it (B7).
 static double subfill(Set set) {
-  int member[21], count = 0;
+  int member[fillmost + 1], count = 0;
   for (int p = 1; p <= n; p++)
     if (set & bitof(p)) member[++count] = p;
-  assert(count == m && m <= 20);
-  static Row part[21];  // zero past m, as the fill needs
+  assert(count == m && m <= fillmost);
+  static Row part[fillmost + 1];  // zero past m, as the fill needs
   for (int i = 1; i <= m; i++)
     for (int k = 1; k <= m; k++) part[i][k] = i == k ? 0 : d[member[i]][member[k]];
-  return fill(Instance{m, m, part});
+  return fill(Instance{m, m, part, m <= 20 ? f : bigtable(m), blocksof(m, false)});
 }
 
 // The sets near the best A so far, for a route that fills only those (this
@@ -2529,7 +2596,7 @@ static double fillupper(double bound, double cc, double topq) {
   return (bound + margin + 8.2 * u * m * topq + tiny) * (1 + gammaof(2 * m + 16));
 }
 
-// The largest f of m clean points, 2 <= m <= min(20, cleans), every clean
+// The largest f of m clean points, 2 <= m <= min(fillmost, cleans), every clean
 // entry finite and their sum at most the guard; and the first set with it.
 // Where more sets than the room lie near a best found on the way, the
 // search goes on for the final best B, and then searches again from B
@@ -2583,7 +2650,13 @@ static Best<double> fillwide() {
   int searched = near.store.finish();
   say("route: wide-fill (%d sets near the best after %lld nodes, %d filled)", searched,
       stats.nodes, near.store.count());
-  stats.near = stats.filled = near.store.count();
+  int kept = near.store.count();
+  stats.near = kept;
+  if ((long long)kept << m > fillwork)
+    cannot("fillcost",
+           "the %d sets near the best would need %d fills of 2^%d totals each", kept,
+           kept, m);
+  stats.filled = kept;
   return fillnear(near.store);
 }
 
@@ -2616,13 +2689,13 @@ static Best<double> solvewide() {
   static long long whole[maxn][3];
   if (wholeapart(whole)) return exactwide(whole);
   stats.route = "wide-fill";  // whose limits follow
-  if (m > 20)
+  if (m > fillmost)
     cannot(
         "fillsize",
-        "m = %d is above 20 and the sums round (the coordinates are not whole numbers "
+        "m = %d is above %d and the sums round (the coordinates are not whole numbers "
         "apart, or their squared distances reach 2^53 in all), so one set's fill would "
         "need 2^%d totals",
-        m, m);
+        m, fillmost, m);
   if (!(all <= guard)) cannot("guard", "the squared distances sum past 2^900");
   return fillwide();
 }
@@ -2665,7 +2738,8 @@ static Best<double> route() {
   if (why == notfallen) return answer;
   say("route: fill (fall-back %s: %s)", fallbacks[why][0], fallbacks[why][1]);
   stats.route = "fill", stats.fallback = fallbacks[why][0];
-  double total = fill(Instance{n, m, d});
+  // --points reads the table after the fill (firstfilled()).
+  double total = fill(Instance{n, m, d, f, blocksof(n, showpoints)});
   return showpoints && total > 0 ? firstfilled(total) : Best<double>{total, zero.set};
 }
 

@@ -153,6 +153,18 @@ std::string refusal(const Outcome &o) {
   return at == std::string::npos ? "" : o.err.substr(at, o.err.find(';', at) - at);
 }
 
+// 'a' copies of one place and 'b' of another, in real coordinates, the
+// first 'a' points then the others, and a count m: where m leaves out one
+// of each, a times b sets tie.
+Instance twoplaces(int a, int b, int m) {
+  Instance in{a + b, m, {}};
+  for (int p = 0; p < a + b; p++)
+    for (const char *v : p < a ? std::vector<const char *>{"1.2", "0.3", "-0.7"}
+                               : std::vector<const char *>{"-2.1", "0.5", "0.9"})
+      in.coords.push_back(v);
+  return in;
+}
+
 // The refusals of a search past 'budget' nodes and of more than 'cap' sets
 // near the best, as refusal() gives them.
 std::string overbudget(long long budget) {
@@ -211,6 +223,19 @@ TEST(Wide, FillAgainstTheReference) {
                        {clustered, 21, 9, tenth},
                        {mirrored, 22, 11, 0x1p10},
                        {nans, 21, 8, 0x1p10}});
+}
+
+// Sums that round with m past 20: each near set filled over its own 21 or
+// 22 points in a table of its own, as the plain algorithm fills them all;
+// sets of copies (doubled) and of mirrored pairs tie, to the last bits.
+TEST(Wide, LargerFillsAgainstTheReference) {
+  Rng r(28);
+  const double tenth = 0.1 * 0x1p20;
+  againstreference(r, {{uniform, 21, 21, 0x1p10},
+                       {uniform, 22, 21, 0x1p10},
+                       {mirrored, 22, 22, 0x1p10},
+                       {doubled, 22, 21, tenth},
+                       {grid, 22, 21, tenth}});
 }
 
 // n = 24, the most that the plain algorithm's table holds here.
@@ -384,7 +409,7 @@ TEST(Wide, WholeNumbersApart) {
 // it and names the reason.
 TEST(Wide, Refusals) {
   Rng r(5);
-  Instance real = points(r, uniform, 24, 21, 1);
+  Instance real = points(r, uniform, 32, 29, 1);
   Instance infinite = points(r, whole, 30, 5, 1);
   infinite.coords[7] = "inf";
   Instance nanfrominf = points(r, whole, 30, 5, 1);
@@ -397,10 +422,12 @@ TEST(Wide, Refusals) {
     std::string why, key;
   } cases[] = {
       {real,
-       "m = 21 is above 20 and the sums round (the coordinates are not whole numbers "
+       "m = 29 is above 28 and the sums round (the coordinates are not whole numbers "
        "apart, or their squared distances reach 2^53 in all), so one set's fill would "
-       "need 2^21 totals",
+       "need 2^29 totals",
        "fillsize"},
+      {twoplaces(13, 13, 24),
+       "the 169 sets near the best would need 169 fills of 2^24 totals each", "fillcost"},
       {infinite, inf, "infinite"},
       {nanfrominf, inf, "infinite"},
       {huge, "the squared distances sum past 2^900", "guard"},
@@ -424,13 +451,19 @@ TEST(Wide, Refusals) {
       EXPECT_EQ(stats(o.err, "refused"), c.key) << c.why;
     }
   }
-  // Just inside each: m = 20; the infinite point made a NaN point, which
-  // takes no part; a sum below the guard.
-  real.m = 20;
+  // Just inside each: m = 21 (m = 28 takes seconds: the benchmark times
+  // it); the infinite point made a NaN point, which takes no part; a sum
+  // below the guard. And far fewer sets near the best: one place lower by
+  // a thousandth, which the best set leaves out.
+  real.n = 22, real.m = 21;
+  real.coords.resize(3 * 22);
+  Instance fewer = twoplaces(13, 13, 24);
+  fewer.coords[0] = "1.199";
   infinite.coords[7] = "nan";
   huge.coords = points(r, uniform, 22, 3, 0x1p430).coords;
-  for (const Instance &in : {real, infinite, huge})
+  for (const Instance &in : {real, infinite, huge, fewer})
     EXPECT_EQ(run(SOLVER, text(in)).status, 0) << text(in);
+  EXPECT_TRUE(same(real, REFERENCE24));
   EXPECT_TRUE(brutesame(infinite));
   EXPECT_TRUE(brutesame(huge));
 }
@@ -440,7 +473,11 @@ TEST(Wide, Refusals) {
 // on each side of them: the budget ends a search as it runs, so a run that
 // took the first past it is refused for the budget; else one whose final
 // best has more near sets than that room is refused for the cap; else the
-// second answers as the first.
+// second answers as the first. Where the second's room fills on the way,
+// the fill route searches again from the final best, a search of at most
+// as many nodes as the first (its cuts are at least as strong): so a run
+// of the fill route that took the first more than half the budget may also
+// be refused for the budget.
 TEST(Wide, EachSideOfTheBudgetAndTheCap) {
   Rng r(9);
   int within = 0, beyond = 0, roomy = 0, crowded = 0;
@@ -458,13 +495,17 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
     long long nodes = statscount(full.err, "nodes"), near = statscount(full.err, "near");
     ASSERT_GT(nodes, 0) << full.err;
     std::string key = "-", why;
+    bool fill = stats(full.err, "route") == "wide-fill";
     if (nodes > SMALL_BUDGET) {
       beyond++, key = "budget", why = overbudget(SMALL_BUDGET);
+    } else if (fill && 2 * nodes > SMALL_BUDGET &&
+               stats(small.err, "refused") == "budget") {
+      continue;  // the second search ran out
     } else if (near > SMALL_NEARCAP) {
       crowded++, key = "nearcap", why = overcap(SMALL_NEARCAP);
     } else {
       within++;
-      roomy += stats(full.err, "route") == "wide-fill";
+      roomy += fill;
     }
     EXPECT_EQ(refusal(small), why) << text(in) << small.err;
     EXPECT_EQ(stats(small.err, "refused"), key);
