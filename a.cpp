@@ -908,6 +908,7 @@ static void checkfill(const Instance &in, double best) {
   const int blocks = blocksof(in.n, true);
   double want = 0;
   for (int mask = 0; mask < 1 << in.n; mask++) {
+    if (cal(mask) == in.m && plain[mask] > want) want = plain[mask];
     int at = placeof(mask), walk = at >> low;
     if (cal(mask) > in.m || walk < blocks - in.ring || cal(walk) > in.m) continue;
     const double &got = blockat(in, walk)[at % (1 << low)];
@@ -917,7 +918,6 @@ static void checkfill(const Instance &in, double best) {
               got, unsigned(mask), plain[mask]);
       abort();
     }
-    if (cal(mask) == in.m && plain[mask] > want) want = plain[mask];
   }
   if (memcmp(&best, &want, sizeof want) != 0) {
     fprintf(stderr, "a: the fill found %a as the best total of %d points, not %a\n", best,
