@@ -171,7 +171,10 @@ const int nearcap = A_NEARCAP;
 // may make in all, kept sets times 2^m: beyond, it is refused, a count as
 // the budget is. Two fills of 28 points, or 256 of 21: at most 20 points,
 // the room for near sets (nearcap <= 256 sets of 2^20) never reaches it.
-const int fillmost = 28;
+#ifndef A_FILLMOST
+#define A_FILLMOST 28
+#endif
+const int fillmost = A_FILLMOST;
 const long long fillwork = 1LL << 29;
 static_assert(fillmost >= 20 && fillmost <= 30, "a fill's walk numbers fit in an int");
 
@@ -1605,7 +1608,7 @@ static Fallback pruned(Best<double> &answer) {
 // - exact: the coordinates are whole numbers apart and every sum of entries
 //   is exact (wholeapart()), so f[S] is the exact total T(S) of the pairs
 //   of S, for any m; the largest T, then the first set in mask order with it.
-// - fill, for m <= 20: the sets whose total can be the answer, found within
+// - fill, for m <= fillmost: the sets whose total can be the answer, found within
 //   a proven rounding margin, each filled by subfill(); the largest f.
 // What neither route can answer exactly is refused (cannot()).
 //
@@ -2549,8 +2552,8 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
 
 // ---- Past 20 points: the fill route ----
 //
-// For m <= 20 and finite entries that are not all whole: the sets of m
-// clean points whose f can be the answer, each filled over its m points.
+// For m <= fillmost and finite entries that are not all whole: the sets of
+// m clean points whose f can be the answer, each filled over its m points.
 // A(S), the search's total of a set, adds its entries in the order of
 // widetotal(); with T_d(S) the exact sum of S's entries (as rounded from the
 // coordinates) and every entry finite and >= 0, both A(S) and f[S] are
@@ -2588,6 +2591,11 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
 // A node is cut when that bound is below b (1 - 3 w), b the best A so far:
 // every set below it has B - A(S) > 3 B w - (roundings of the limit, a few
 // u) > 2 B w, so it fails every test of Nearsets::keep() and the last one.
+// Nothing in this depends on m <= 20: for m up to fillmost = 28, g =
+// gamma_56 < 2^-47, the test's own roundings stay a few u against w >= 36
+// u, and the products in the subnormal range are counted per bound, not
+// per point of a set. What m bounds is the fill: its table (fillmost) and
+// the cost of the fills of the near sets (fillwork).
 
 // The fill route's bound at c, as argued above, for Q = topq.
 static double fillupper(double bound, double cc, double topq) {

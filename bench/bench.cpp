@@ -298,6 +298,7 @@ int versus(const char *a, const char *b, int pairs) {
 struct Ended {
   double seconds;
   std::string how;
+  long rss_kb;  // the peak resident set
 };
 
 Ended run_wide(const char *solver, const std::string &input) {
@@ -323,7 +324,8 @@ Ended run_wide(const char *solver, const std::string &input) {
     exit(1);
   }
   int status;
-  waitpid(pid, &status, 0);
+  rusage use;
+  wait4(pid, &status, 0, &use);
   std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   posix_spawn_file_actions_destroy(&acts);
   std::string said = slurp(err), wrong;
@@ -342,18 +344,20 @@ Ended run_wide(const char *solver, const std::string &input) {
     exit(1);
   }
   if (refused != "-") {
-    const char *const reasons[][2] = {{"fillsize", "m > 20"},
+    const std::string reasons[][2] = {{"fillsize", "m > " + std::to_string(FILL_MOST)},
+                                      {"fillcost", "fill cost"},
                                       {"infinite", "infinite"},
                                       {"guard", "overflow guard"},
                                       {"budget", "node budget"},
                                       {"nearcap", "near sets"}};
     std::string how = "refused: " + refused;  // a reason new to the bench, by its key
     for (const auto &r : reasons)
-      if (refused == r[0]) how = std::string("refused: ") + r[1];
-    return {took.count(), how};
+      if (refused == r[0]) how = "refused: " + r[1];
+    return {took.count(), how, use.ru_maxrss};
   }
   // Past 20 points every route is wide-exact or wide-fill, or none.
-  return {took.count(), route.rfind("wide-", 0) == 0 ? route.substr(5) : route};
+  return {took.count(), route.rfind("wide-", 0) == 0 ? route.substr(5) : route,
+          use.ru_maxrss};
 }
 
 // The kinds of instance past 20 points: coordinates from a fixed seed.
@@ -422,32 +426,45 @@ std::string wide_instance(int kind, int n, int m, int seed = 0) {
 // how the last run ended.
 Ended median_wide(const char *solver, int kind, int n, int m, int seed, int runs) {
   std::string input = wide_instance(kind, n, m, seed);
-  std::vector<double> times;
+  std::vector<double> times, kb;
   std::string how;
   for (int r = 0; r < runs; r++) {
     Ended e = run_wide(solver, input);
-    times.push_back(e.seconds);
+    times.push_back(e.seconds), kb.push_back(double(e.rss_kb));
     how = e.how;
   }
   remove(input.c_str());
-  return {median(times), how};
+  return {median(times), how, long(median(kb))};
 }
 
+// Whether the kind has coordinates that are not whole numbers apart.
+bool real_kind(int kind) { return kind == 0 || kind >= 6; }
+
 // For n = 24, 32, 48 and the most points, each kind and a few m: the median time of
-// 'runs' runs and how the solver ended, as a table in Markdown.
+// 'runs' runs and how the solver ended, as a table in Markdown; for m = 24
+// and the most points of one fill, where reals fill a table of their own,
+// with the median peak resident set.
 int wide(const char *solver, int runs) {
   printf(
       "%s build, with --points, the median of %d runs for each n, kind and m (ms; the "
-      "route, or a refusal)\n\n",
-      BUILD_TYPE, runs);
+      "route, or a refusal; at m = 24 and %d the peak resident set)\n\n",
+      BUILD_TYPE, runs, FILL_MOST);
   printf(
-      "| n | kind | m = 3 | m = 10 | m = 20 | m = n / 2 |\n|---|---|---|---|---|---|\n");
+      "| n | kind | m = 3 | m = 10 | m = 20 | m = n / 2 | m = 24 | m = %d |\n"
+      "|---|---|---|---|---|---|---|---|\n",
+      FILL_MOST);
   for (int n : {24, 32, 48, POINTS_LIMIT})
     for (int kind = 0; kind < int(sizeof wide_kinds / sizeof *wide_kinds); kind++) {
       printf("| %d | %s |", n, wide_kinds[kind]);
-      for (int m : {3, 10, 20, n / 2}) {
+      for (int m : {3, 10, 20, n / 2, 24, FILL_MOST}) {
+        if (m > n) {
+          printf(" - |");
+          continue;
+        }
         Ended e = median_wide(solver, kind, n, m, 0, runs);
-        printf(" %.1f %s |", 1e3 * e.seconds, e.how.c_str());
+        printf(" %.1f %s", 1e3 * e.seconds, e.how.c_str());
+        if (m >= 24) printf(", %.0f MB", double(e.rss_kb) / 1024);
+        printf(" |");
         fflush(stdout);
       }
       printf("\n");
@@ -456,37 +473,48 @@ int wide(const char *solver, int runs) {
 }
 
 // For the most points, each kind, every m it answers and 'seeds' seeds:
-// the median of 'runs' runs of each; per kind the slowest, with its m and
-// seed, and the median of them all.
+// the median of 'runs' runs of each; per kind and band of m the slowest,
+// with its m and seed, and the median of them all, against the band's
+// limit. Reals past m = 20 fill tables of 2^m totals: their own bands.
 int sweep(const char *solver, int runs, int seeds) {
   printf(
-      "%s build, with --points, n = %d, every m answered (reals: 2..20, the others "
+      "%s build, with --points, n = %d, every m answered (reals: 2..%d, the others "
       "2..%d), %d seeds, the median of %d runs of each (ms)\n\n",
-      BUILD_TYPE, POINTS_LIMIT, POINTS_LIMIT - 1, seeds, runs);
+      BUILD_TYPE, POINTS_LIMIT, FILL_MOST, POINTS_LIMIT - 1, seeds, runs);
   printf(
-      "| kind | slowest | its m, seed | its route | median | limit |\n"
-      "|---|---|---|---|---|---|\n");
+      "| kind | m | slowest | its m, seed | its route | median | limit |\n"
+      "|---|---|---|---|---|---|---|\n");
   bool missed = false;
   for (int kind = 0; kind < int(sizeof wide_kinds / sizeof *wide_kinds); kind++) {
-    bool real = kind == 0 || kind >= 6, apart = kind < 5;
-    double most_ms = apart ? 10 : 1000;
-    std::vector<double> all;
-    double slowest = -1;
-    int slow_m = 0, slow_seed = 0;
-    std::string slow_how;
-    for (int seed = 0; seed < seeds; seed++)
-      for (int m = 2; m <= (real ? 20 : POINTS_LIMIT - 1); m++) {
-        Ended e = median_wide(solver, kind, POINTS_LIMIT, m, seed, runs);
-        double ms = 1e3 * e.seconds;
-        all.push_back(ms);
-        if (ms > slowest) slowest = ms, slow_m = m, slow_seed = seed, slow_how = e.how;
-      }
-    bool over = slowest > most_ms;
-    missed = missed || over;
-    printf("| %s | %.1f%s | %d, %d | %s | %.1f | %.0f |\n", wide_kinds[kind], slowest,
-           over ? " MISSED" : "", slow_m, slow_seed, slow_how.c_str(), median(all),
-           most_ms);
-    fflush(stdout);
+    struct Band {
+      int low, high;
+      double most_ms;
+    };
+    const std::vector<Band> bands =
+        real_kind(kind)
+            ? std::vector<Band>{{2, 20, kind == 0 ? 10.0 : 1000.0},
+                                {21, 24, 300},
+                                {25, FILL_MOST, 3000}}
+            : std::vector<Band>{{2, POINTS_LIMIT - 1, kind < 5 ? 10.0 : 1000.0}};
+    for (const Band &b : bands) {
+      std::vector<double> all;
+      double slowest = -1;
+      int slow_m = 0, slow_seed = 0;
+      std::string slow_how;
+      for (int seed = 0; seed < seeds; seed++)
+        for (int m = b.low; m <= b.high; m++) {
+          Ended e = median_wide(solver, kind, POINTS_LIMIT, m, seed, runs);
+          double ms = 1e3 * e.seconds;
+          all.push_back(ms);
+          if (ms > slowest) slowest = ms, slow_m = m, slow_seed = seed, slow_how = e.how;
+        }
+      bool over = slowest > b.most_ms;
+      missed = missed || over;
+      printf("| %s | %d..%d | %.1f%s | %d, %d | %s | %.1f | %.0f |\n", wide_kinds[kind],
+             b.low, b.high, slowest, over ? " MISSED" : "", slow_m, slow_seed,
+             slow_how.c_str(), median(all), b.most_ms);
+      fflush(stdout);
+    }
   }
   return missed ? 1 : 0;
 }

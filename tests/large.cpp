@@ -409,7 +409,7 @@ TEST(Wide, WholeNumbersApart) {
 // it and names the reason.
 TEST(Wide, Refusals) {
   Rng r(5);
-  Instance real = points(r, uniform, 32, 29, 1);
+  Instance real = points(r, uniform, FILL_MOST + 4, FILL_MOST + 1, 1);
   Instance infinite = points(r, whole, 30, 5, 1);
   infinite.coords[7] = "inf";
   Instance nanfrominf = points(r, whole, 30, 5, 1);
@@ -422,9 +422,10 @@ TEST(Wide, Refusals) {
     std::string why, key;
   } cases[] = {
       {real,
-       "m = 29 is above 28 and the sums round (the coordinates are not whole numbers "
-       "apart, or their squared distances reach 2^53 in all), so one set's fill would "
-       "need 2^29 totals",
+       "m = " + std::to_string(FILL_MOST + 1) + " is above " + std::to_string(FILL_MOST) +
+           " and the sums round (the coordinates are not whole numbers apart, or their "
+           "squared distances reach 2^53 in all), so one set's fill would need 2^" +
+           std::to_string(FILL_MOST + 1) + " totals",
        "fillsize"},
       {twoplaces(13, 13, 24),
        "the 169 sets near the best would need 169 fills of 2^24 totals each", "fillcost"},
@@ -451,8 +452,8 @@ TEST(Wide, Refusals) {
       EXPECT_EQ(stats(o.err, "refused"), c.key) << c.why;
     }
   }
-  // Just inside each: m = 21 (m = 28 takes seconds: the benchmark times
-  // it); the infinite point made a NaN point, which takes no part; a sum
+  // Just inside each: m = 21 (m = FILL_MOST takes seconds: the benchmark
+  // times it); the infinite point made a NaN point, which takes no part; a sum
   // below the guard. And far fewer sets near the best: one place lower by
   // a thousandth, which the best set leaves out.
   real.n = 22, real.m = 21;
