@@ -456,14 +456,16 @@ int wide(const char *solver, int runs) {
   for (int n : {24, 32, 48, POINTS_LIMIT})
     for (int kind = 0; kind < int(sizeof wide_kinds / sizeof *wide_kinds); kind++) {
       printf("| %d | %s |", n, wide_kinds[kind]);
-      for (int m : {3, 10, 20, n / 2, 24, FILL_MOST}) {
+      const int ms[] = {3, 10, 20, n / 2, 24, FILL_MOST}, large = 4;  // from ms[large]
+      for (int column = 0; column < 6; column++) {
+        int m = ms[column];
         if (m > n) {
           printf(" - |");
           continue;
         }
         Ended e = median_wide(solver, kind, n, m, 0, runs);
         printf(" %.1f %s", 1e3 * e.seconds, e.how.c_str());
-        if (m >= 24) printf(", %.0f MB", double(e.rss_kb) / 1024);
+        if (column >= large) printf(", %.0f MB", double(e.rss_kb) / 1024);
         printf(" |");
         fflush(stdout);
       }
