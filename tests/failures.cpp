@@ -73,6 +73,31 @@ TEST(Failures, MemoryRunsOutInsideARead) {
   fails(run(SOLVER, huge), "read standard input", ENOMEM);
 }
 
+// Past 20 points a set of more than 20 points is filled in a table of its
+// own, allocated when it is needed: where the memory cannot be had, the
+// machine fails, not the instance, and no answer comes.
+TEST(Failures, MemoryRunsOutForALargeFill) {
+#ifdef UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit "
+                  "that the table could exhaust";
+#endif
+  if (*EMULATOR)
+    GTEST_SKIP() << "the emulator alone needs more address space than such a limit";
+  std::string points = "22 22\n";
+  for (int p = 0; p < 22; p++)
+    points +=
+        std::to_string(p * 0.37) + " " + std::to_string(p * p % 7 * 0.13) + " 0.1\n";
+  Streams limited{points};
+  limited.space =
+      30000000;  // the table of 22 points is a ring of 16 MiB, on a 2 MB boundary
+  Outcome o = run(SOLVER, limited);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, "a: cannot allocate " + std::to_string((16 + 2) << 20) +
+                       " bytes for the fill of 22 points: " + strerror(ENOMEM) + "\n");
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(run(SOLVER, Streams{points}).status, 0) << "the instance itself is answered";
+}
+
 bool traceable() { return system("strace -o /dev/null true 2>/dev/null") == 0; }
 
 // strace, logging every read of the solver to 'log'. LeakSanitizer cannot
