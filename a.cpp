@@ -288,7 +288,7 @@ static const char usage[] =
     "(0 <= n <= " A_TEXTOF(A_POINTS) "), separated by any white space.\n"
     "Exit status: 0 answered, 1 refused (an n out of range, an instance past 20\n"
     "points that cannot be answered exactly, or a bad option), 2 standard input or\n"
-    "output failed.\n";
+    "output failed, or the memory for a fill past 20 points could not be had.\n";
 
 // A line for a person on standard error, with --verbose.
 __attribute__((format(printf, 1, 2))) static void say(const char *format, ...) {
