@@ -14,9 +14,10 @@
 // the same order; it only makes fewer of them, and faster:
 // - The masks are filled block by block, each block after its parent, so that
 //   the gains of a block are its parent's plus one addition each (fill()).
-// - Inside a block, the masks of a group, two or, where the processor has
-//   AVX2, four, share their sums as the lanes of one vector, and the
-//   candidates from each source come in one branch-free sweep (visit()).
+// - Inside a block, the masks of a group, two, or four where the processor
+//   has AVX2, or eight where it has AVX-512F, share their sums as the lanes
+//   of one vector, and the candidates from each source come in one
+//   branch-free sweep (visit()).
 // - Masks of more than m points are never needed, nor is f when m < 2 or
 //   m > n.
 // - When no sum of squared distances can round (whole-number entries of d
@@ -34,11 +35,12 @@
 // - block: the 1 << low masks with the same high points. Its depth k is the
 //   number of its high points, its top the largest of them.
 // - width: the lanes of the vectors of the fill, 2, or 4 where the processor
-//   has AVX2, chosen once at start; a run uses one width throughout, and
-//   with it one order of the masks in f and in the gains.
+//   has AVX2, or 8 where it has AVX-512F, chosen once at start; a run uses
+//   one width throughout, and with it one order of the masks in f and in
+//   the gains.
 // - group i, for 0 <= i < (1 << low) / width: the masks width * i + lane of
 //   a block, lane 0..width - 1, which differ in the points of the lanes
-//   only, 1..lanebits(width) (point 1 for two lanes, 1 and 2 for four); bit
+//   only, 1..lanebits(width) (point 1 for two lanes, 1 to 3 for eight); bit
 //   b of i is the next point, b + lanebits(width) + 1, and the size of the
 //   group is the number of those points, at most largest(width). Its masks
 //   are the lanes of one vector.
@@ -464,9 +466,10 @@ static void build() {
 // Always inlined. Every width of the fill is one template, and a target
 // attribute cannot depend on a template parameter: so every function that
 // handles vectors wider than two lanes is INLINED into the one function that
-// is compiled for its width (fill4() for AVX2), and takes its target there. None of them
-// passes such a vector by value either, which GCC and Clang warn about
-// without AVX even where the call is inlined: they take references.
+// is compiled for its width (fill4() for AVX2, fill8() for AVX-512F), and
+// takes its target there. None of them passes such a vector by value either,
+// which GCC and Clang warn about without AVX even where the call is inlined:
+// they take references.
 #define INLINED [[gnu::always_inline]] inline static
 
 // The one maximum of the program, for one total or for lanes, taken the way
@@ -600,8 +603,8 @@ static double (*gains(const Instance &in, int k))[1 << low] {
 // and so every block and row in them: each is 1 << low doubles, a whole
 // number of the widest vector.
 [[maybe_unused]] static bool aligned(const Instance &in, size_t bytes) {
-  static_assert((sizeof(double) << low) % sizeof(Vector<4>::type) == 0,
-                "a block must be whole vectors of four");
+  static_assert((sizeof(double) << low) % sizeof(Vector<8>::type) == 0,
+                "a block must be whole vectors of eight");
   return reinterpret_cast<size_t>(in.table) % bytes == 0 &&
          reinterpret_cast<size_t>(pathgains) % bytes == 0 &&
          (sizeof(double) << low) % bytes == 0;
@@ -760,8 +763,10 @@ constexpr bool planned() {
     if (taken[t] != t) return false;
   return true;
 }
-static_assert(planned<2>() && planned<4>(), "a plan takes each candidate once");
-static_assert(plan<4>.slots == 2 && plan<4>.rounds == 3,
+static_assert(planned<2>() && planned<4>() && planned<8>(),
+              "a plan takes each candidate once");
+static_assert(plan<4>.slots == 2 && plan<4>.rounds == 3 && plan<8>.slots == 4 &&
+                  plan<8>.rounds == 6,
               "as few slots and rounds as the candidates allow");
 
 // lowsums[j][s]: the gain of the low point j over the mask s of the low
@@ -1144,6 +1149,18 @@ AVX2 double inner4(const Instance &in, int w, int k, int top, double best) {
   return visit<4, false>(in, w, k, top, best);
 }
 AVX2 double fill4(const Instance &in) { return fillwith<4, leaf4, inner4>(in); }
+// Eight lanes where the processor has AVX-512F: twice the sums of an
+// instruction where its units are as wide (two vectors of eight a clock for
+// additions and maxima on this project's AMD EPYC), as many where they are
+// half as wide. AVX-512F does not imply FMA either.
+#define AVX512 [[gnu::noinline]] __attribute__((target("avx512f"))) static
+AVX512 double leaf8(const Instance &in, int w, int k, int top, double best) {
+  return visit<8, true>(in, w, k, top, best);
+}
+AVX512 double inner8(const Instance &in, int w, int k, int top, double best) {
+  return visit<8, false>(in, w, k, top, best);
+}
+AVX512 double fill8(const Instance &in) { return fillwith<8, leaf8, inner8>(in); }
 #endif
 [[gnu::noinline]] static double leaf2(const Instance &in, int w, int k, int top,
                                       double best) {
@@ -1165,9 +1182,11 @@ struct Width {
 };
 // The widest first. Whether the processor has the instructions is what
 // glibc's loader found, read once at start: GLIBC_TUNABLES=glibc.cpu.hwcaps=
-// -AVX2,-AVX512F hides them, and the fill takes the next width.
+// -AVX512F hides AVX-512F, -AVX2,-AVX512F both, and the fill takes the next
+// width.
 static const Width widths[] = {
 #ifdef X86FEATURES
+    {8, CPU_FEATURE_ACTIVE(AVX512F), fill8, place<8>},
     {4, CPU_FEATURE_ACTIVE(AVX2), fill4, place<4>},
 #endif
     {2, true, fill2, place<2>},
@@ -1190,7 +1209,7 @@ static int filledpoints;
 static double fill(const Instance &in) {
   assert(in.m >= 2 && in.m <= in.n && in.n <= fillmost);
   assert(in.ring == blocksof(in.n, true) || in.ring == blocksof(in.n, false));
-  assert(aligned(in, sizeof(Vector<4>::type)));
+  assert(aligned(in, sizeof(Vector<8>::type)));
   hugepages(in);
   filledpoints = in.n;
   double best = chosenwidth.fill(in);
