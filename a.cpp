@@ -14,9 +14,10 @@
 // the same order; it only makes fewer of them, and faster:
 // - The masks are filled block by block, each block after its parent, so that
 //   the gains of a block are its parent's plus one addition each (fill()).
-// - Inside a block, the masks of a group, two or, where the processor has
-//   AVX2, four, share their sums as the lanes of one vector, and the
-//   candidates from each source come in one branch-free sweep (visit()).
+// - Inside a block, the masks of a group, two, or four where the processor
+//   has AVX2, or eight where it has AVX-512F, share their sums as the lanes
+//   of one vector, and the candidates from each source come in one
+//   branch-free sweep (visit()).
 // - Masks of more than m points are never needed, nor is f when m < 2 or
 //   m > n.
 // - When no sum of squared distances can round (whole-number entries of d
@@ -34,11 +35,12 @@
 // - block: the 1 << low masks with the same high points. Its depth k is the
 //   number of its high points, its top the largest of them.
 // - width: the lanes of the vectors of the fill, 2, or 4 where the processor
-//   has AVX2, chosen once at start; a run uses one width throughout, and
-//   with it one order of the masks in f and in the gains.
+//   has AVX2, or 8 where it has AVX-512F, chosen once at start; a run uses
+//   one width throughout, and with it one order of the masks in f and in
+//   the gains.
 // - group i, for 0 <= i < (1 << low) / width: the masks width * i + lane of
 //   a block, lane 0..width - 1, which differ in the points of the lanes
-//   only, 1..lanebits(width) (point 1 for two lanes, 1 and 2 for four); bit
+//   only, 1..lanebits(width) (point 1 for two lanes, 1 to 3 for eight); bit
 //   b of i is the next point, b + lanebits(width) + 1, and the size of the
 //   group is the number of those points, at most largest(width). Its masks
 //   are the lanes of one vector.
@@ -79,7 +81,9 @@
 //   block it is the gain of j over those masks; for a high point j of the
 //   block, the gain that j brings to them without j (B3). Past depth 0 the
 //   row of a low point holds only the places that inside() reads
-//   (gainof()).
+//   (gainof()). The rows 0..lanebits(width) are slots: the gains of the
+//   points of the lanes, each lane of a group at the lane that takes it
+//   (plan), or -inf.
 // - leaf: a block without children, whose top is n or whose depth is m.
 //
 // Why every used mask is final after the walk, on every width; the code
@@ -102,15 +106,16 @@
 // B4. Maxima in any order: every maximum is raise(), which keeps the stored
 //     value unless the candidate is strictly greater, as the plain programme
 //     does. A NaN candidate never wins, so the stored value is never NaN,
-//     and a tie is between equal bits by B3: the result does not depend on
-//     the order of the candidates, which the fill takes source by source.
+//     nor does a sum with the -inf of a slot, -inf or NaN, and a tie is
+//     between equal bits by B3: the result does not depend on the order of
+//     the candidates, which the fill takes source by source.
 // B5. Same start: every maximum starts from 0, as in the plain programme,
 //     where f starts all zero: the fill starts each mask's from 0 (visit()
 //     step 1, and depth0()).
 // B6. Sources first: every source that a used mask reads is final by then:
 //     a block comes after its sources (the walk), inside a block a group
 //     after the groups it takes from (rank), and inside a group a lane after
-//     the lanes it takes from (the steps of within()).
+//     the lanes it takes from (the levels of within()).
 // B7. Used from used: a source has a point fewer than its mask, so a used
 //     mask reads only used masks, never an unfinished one. With B1 to B6 and
 //     induction in the order of B6, every used mask is final, whatever the
@@ -461,9 +466,10 @@ static void build() {
 // Always inlined. Every width of the fill is one template, and a target
 // attribute cannot depend on a template parameter: so every function that
 // handles vectors wider than two lanes is INLINED into the one function that
-// is compiled for its width (fill4() for AVX2), and takes its target there. None of them
-// passes such a vector by value either, which GCC and Clang warn about
-// without AVX even where the call is inlined: they take references.
+// is compiled for its width (fill4() for AVX2, fill8() for AVX-512F), and
+// takes its target there. None of them passes such a vector by value either,
+// which GCC and Clang warn about without AVX even where the call is inlined:
+// they take references.
 #define INLINED [[gnu::always_inline]] inline static
 
 // The one maximum of the program, for one total or for lanes, taken the way
@@ -597,8 +603,8 @@ static double (*gains(const Instance &in, int k))[1 << low] {
 // and so every block and row in them: each is 1 << low doubles, a whole
 // number of the widest vector.
 [[maybe_unused]] static bool aligned(const Instance &in, size_t bytes) {
-  static_assert((sizeof(double) << low) % sizeof(Vector<4>::type) == 0,
-                "a block must be whole vectors of four");
+  static_assert((sizeof(double) << low) % sizeof(Vector<8>::type) == 0,
+                "a block must be whole vectors of eight");
   return reinterpret_cast<size_t>(in.table) % bytes == 0 &&
          reinterpret_cast<size_t>(pathgains) % bytes == 0 &&
          (sizeof(double) << low) % bytes == 0;
@@ -632,29 +638,175 @@ static int topofwalk(int w, int count) {
 // w up to w plus its lowest bit.
 static int pastdescendants(int w) { return w + (w & -w); }
 
-// Depth 0, the block of no high points: the gains over the low points alone,
-// one addition each, for every point of the instance.
+// How the masks of a group of 'width' take the candidates from the group's
+// own masks: by levels, level l (1..lanebits(width)) giving each lane of l
+// points of the lanes its candidates from its lanes of l - 1, final after
+// level l - 1 (B6). A candidate is the source lane's total plus the gain of
+// the point there (B1). The gains of the points of the lanes sit in slots,
+// vectors stored as the rows 0..lanebits(width) of the gains: lane t of slot
+// s holds the gain of point[s][t] at the lane from[s][t] of the group, or
+// -inf where point[s][t] is 0, and a sum with -inf is -inf or NaN, which
+// never wins (B4). Slot 0 is level 1's: lane 0's total in every lane plus
+// slot 0 is each lane's candidate. A later level adds each of its slots to
+// the totals, a gain at each source lane (so a slot holds gains of several
+// points), and its round r moves the sums of slot[r] to the lanes that take
+// them: lane t takes lane take[r][t], or a lane of -inf where it takes
+// nothing. Four lanes: lanes 1 and 2 from lane 0 at once, then one slot of
+// the gains at lanes 1 and 2 and two rounds for lane 3, in place of three
+// steps, each of an addition, a shuffle and a maximum in a chain, with the
+// gains in half the lanes of a row for each point. A level has as few slots
+// as the most targets of a source lane, and as few rounds as the most
+// sources of a target.
 template <int width>
-INLINED void lowgains(const Instance &in) {
+struct Plan {
+  static const int bits = lanebits(width);
+  static const int most = bits + 1;           // slots: the rows 0..bits
+  static const int edges = width * bits / 2;  // candidates: a round takes one at least
+  int slots, rounds, point[most][width], from[most][width], slot[edges],
+      take[edges][width];
+  int firstslot[bits + 2], firstround[bits + 2];  // the first of level l, for l >= 1
+};
+template <int width>
+constexpr Plan<width> plan = [] {
+  Plan<width> table{};
+  const int bits = Plan<width>::bits;
+  for (int b = 0; b < bits; b++) table.point[0][1 << b] = b + 1;
+  for (int t = 0; t < width; t++) table.take[0][t] = t;
+  table.slots = table.rounds = 1;
+  // Whether lane t of round r takes a sum yet.
+  bool taker[Plan<width>::edges][width] = {};
+  for (int l = 2; l <= bits; l++) {
+    table.firstslot[l] = table.slots, table.firstround[l] = table.rounds;
+    // The candidates of the level, coloured so that no two of a colour
+    // share a source or a target: as many colours as the most candidates at
+    // one lane, as a bipartite graph allows (Konig), found by search.
+    int source[Plan<width>::edges] = {}, target[Plan<width>::edges] = {};
+    int bit[Plan<width>::edges] = {}, colour[Plan<width>::edges] = {};
+    int count = 0, colours = 0;
+    for (int t = 0; t < width; t++)
+      for (int b = 0; b < bits; b++)
+        if (cal(t) == l && (t >> b & 1))
+          source[count] = t - (1 << b), target[count] = t, bit[count++] = b;
+    for (int lane = 0; lane < width; lane++) {
+      int at = 0;
+      for (int e = 0; e < count; e++) at += source[e] == lane || target[e] == lane;
+      colours = std::max(colours, at);
+    }
+    for (int e = 0; e < count; e++) colour[e] = -1;
+    for (int e = 0; e < count;) {
+      if (++colour[e] == colours) {  // none left: another for the one before
+        colour[e--] = -1;
+        continue;
+      }
+      bool clash = false;
+      for (int o = 0; o < e; o++)
+        clash |=
+            colour[o] == colour[e] && (source[o] == source[e] || target[o] == target[e]);
+      e += !clash;
+    }
+    // A colour is a round, in the first slot of the level that has none of
+    // its sources.
+    for (int c = 0; c < colours; c++) {
+      auto clashes = [&](int s) {
+        for (int e = 0; e < count; e++)
+          if (colour[e] == c && s < table.slots && table.point[s][source[e]]) return true;
+        return false;
+      };
+      int s = table.firstslot[l];
+      while (clashes(s)) s++;
+      table.slots = std::max(table.slots, s + 1);
+      int r = table.rounds++;
+      table.slot[r] = s;
+      for (int e = 0; e < count; e++)
+        if (colour[e] == c) {
+          table.point[s][source[e]] = bit[e] + 1, table.from[s][source[e]] = source[e];
+          table.take[r][target[e]] = source[e], taker[r][target[e]] = true;
+        }
+    }
+    // A lane that takes nothing takes a lane of -inf, the nearest: in its
+    // own pair of lanes where there is one, so that a round that moves sums
+    // within pairs is a shuffle that crosses no pair, as fast as an addition.
+    for (int r = table.firstround[l]; r < table.rounds; r++)
+      for (int t = 0; t < width; t++)
+        for (int near = 0; !taker[r][t]; near++)
+          if (table.point[table.slot[r]][t ^ near] == 0)
+            table.take[r][t] = t ^ near, taker[r][t] = true;
+  }
+  table.firstslot[bits + 1] = table.slots, table.firstround[bits + 1] = table.rounds;
+  return table;
+}();
+
+// Whether plan<width> gives every candidate of a group's own masks once,
+// from a source of the level before, and nothing else: each lane t of each
+// round takes a sum of a slot of its level that holds the gain of a point
+// of t at t without it, or one that is -inf; and the slots fit their rows.
+template <int width>
+constexpr bool planned() {
+  const Plan<width> &order = plan<width>;
+  const int bits = Plan<width>::bits;
+  if (order.slots > Plan<width>::most) return false;
+  int taken[width] = {};  // the points of each lane whose candidate was taken
+  for (int l = 1; l <= bits; l++)
+    for (int r = order.firstround[l]; r < order.firstround[l + 1]; r++) {
+      int s = order.slot[r];
+      if (s < order.firstslot[l] || s >= order.firstslot[l + 1]) return false;
+      for (int t = 0; t < width; t++) {
+        int from = l == 1 ? 0 : order.take[r][t], p = order.point[s][l == 1 ? t : from];
+        if (p == 0) continue;  // -inf
+        if (cal(t) != l || !(t >> (p - 1) & 1) || from != t - (1 << (p - 1)) ||
+            order.from[s][l == 1 ? t : from] != from || (taken[t] >> (p - 1) & 1))
+          return false;
+        taken[t] |= 1 << (p - 1);
+      }
+    }
+  for (int t = 0; t < width; t++)
+    if (taken[t] != t) return false;
+  return true;
+}
+static_assert(planned<2>() && planned<4>() && planned<8>(),
+              "a plan takes each candidate once");
+static_assert(plan<4>.slots == 2 && plan<4>.rounds == 3 && plan<8>.slots == 4 &&
+                  plan<8>.rounds == 6,
+              "as few slots and rounds as the candidates allow");
+
+// lowsums[j][s]: the gain of the low point j over the mask s of the low
+// points, for depth 0.
+typedef double Lowsums[low + 1][1 << low];
+
+// Depth 0, the block of no high points: the gains over the low points alone,
+// one addition each (B2), for every point of the instance, the points of the
+// lanes' in their slots; and in 'lowsums' those of the low points, by mask.
+template <int width>
+INLINED void lowgains(const Instance &in, Lowsums &lowsums) {
+  constexpr const Plan<width> &order = plan<width>;
   for (int j = 1; j <= in.n; j++) {
     double sum[1 << low] = {};
     for (int s = 1; s < 1 << low; s++) sum[s] = sum[s - a[topof(s)]] + in.d[j][topof(s)];
-    for (int s = 0; s < 1 << low; s++) gains(in, 0)[j][placein<width>(s)] = sum[s];
+    if (j <= low) memcpy(lowsums[j], sum, sizeof sum);
+    if (j > Plan<width>::bits)
+      for (int s = 0; s < 1 << low; s++) gains(in, 0)[j][placein<width>(s)] = sum[s];
   }
+  for (int slot = 0; slot < order.slots; slot++)
+    for (int s = 0; s < 1 << low; s++) {
+      int lane = s % width, point = order.point[slot][lane];
+      gains(in, 0)[slot][placein<width>(s)] =
+          point ? lowsums[point][s - lane + order.from[slot][lane]]
+                : -std::numeric_limits<double>::infinity();
+    }
 }
 
-// Fills the block of depth 0, after lowgains(): mask by mask in increasing
-// order, so that every source comes first (B6), each maximum from 0 (B5)
-// over the plain programme's candidates (B1, B2). Without vectors: a fill
-// has one such block, and inside() for it took a tenth of the compile time.
+// Fills the block of depth 0, after lowgains(), from its 'gain', mask by
+// mask in increasing order, so that every source comes first (B6), each
+// maximum from 0 (B5) over the plain programme's candidates (B1, B2).
+// Without vectors: a fill has one such block, and inside() for it took a
+// tenth of the compile time.
 template <int width>
-static void depth0(const Instance &in) {
-  const double(*gain)[1 << low] = gains(in, 0);
+static void depth0(const Instance &in, const Lowsums &gain) {
   for (int s = 0; s < 1 << low; s++) {
     double best = 0;
     for (int rest = s; rest; rest &= rest - 1) {
-      int j = __builtin_ctz(unsigned(rest)) + 1, at = placein<width>(s - a[j]);
-      raise(best, in.table[at] + gain[j][at]);
+      int j = __builtin_ctz(unsigned(rest)) + 1;
+      raise(best, in.table[placein<width>(s - a[j])] + gain[j][s - a[j]]);
     }
     in.table[placein<width>(s)] = best;
   }
@@ -665,131 +817,138 @@ static void depth0(const Instance &in) {
 enum Making : int { made, madeandstored };
 
 // The rows of gains of the low points for inside(): the parent's 'from'
-// plus entry[j] = d[j][top], stored in 'to'.
+// plus entry[j] = d[j][top] for the points past the lanes', and for the
+// slots plus slotentry[s], d[point][top] at each lane of a gain and 0 at
+// the others (-inf stays -inf), stored in 'to'.
+template <int width>
 struct Lowrows {
   const double (*from)[1 << low];
   double (*to)[1 << low];
   double entry[low + 1];
+  typename Vector<width>::type slotentry[Plan<width>::most];
 };
 
-// The gains of the low point j for the group at 'at', as 'how' makes them.
-// inside() reads the row of a point of the lanes at each of its groups, and
-// the row of another point j at each source without j, once each: so a
-// gain is made where it is read, once, and a child, whose groups take from
-// the same sources, reads only gains made there (B2).
-template <Making how, class V>
-INLINED void gainof(V &gain, const Lowrows &rows, int j, int at) {
+// slotentry[s] of 'rows' from entries, d[p][top] at lane p for the points p
+// of the lanes and 0 at lane 0: lane t takes point[s][t].
+template <int width, int s, size_t... lane>
+INLINED void spreadslot(Lowrows<width> &rows, const typename Vector<width>::type &entries,
+                        std::index_sequence<lane...>) {
+  rows.slotentry[s] =
+      __builtin_shufflevector(entries, entries, plan<width>.point[s][lane]...);
+}
+template <int width, size_t... s>
+INLINED void spread(Lowrows<width> &rows, const typename Vector<width>::type &entries,
+                    std::index_sequence<s...>) {
+  (spreadslot<width, s>(rows, entries, std::make_index_sequence<width>()), ...);
+}
+
+// The gains of the low point j, or of the slot j, for the group at 'at', as
+// 'how' makes them. inside() reads each slot at each of its groups, and the
+// row of a point j past the lanes' at each source without j, once each: so
+// a gain is made where it is read, once, and a child, whose groups take
+// from the same sources, reads only gains made there (B2).
+template <Making how, bool slot, int width, class V>
+INLINED void gainof(V &gain, const Lowrows<width> &rows, int j, int at) {
   get(gain, rows.from[j] + at);
-  gain += rows.entry[j];
+  if constexpr (slot)
+    gain += rows.slotentry[j];
+  else
+    gain += rows.entry[j];
   if constexpr (how == madeandstored) put(rows.to[j] + at, gain);
 }
 
-// The steps in which the masks of a group of 'width' take their candidates
-// from the group's own masks. In step s, each lane that has the point
-// bit[s] + 1 of the lanes either takes the candidate from the lane without
-// it, with the gain of that point at that lane, or keeps its value:
-// take[s][lane] is the index of the one or the other in a shuffle of (best,
-// best + gain). A lane is read only once it is final (B6), when it has taken
-// the candidates from all its lanes without one of its points; the steps
-// go round the points in order, each with every candidate whose source is
-// final by then (for four lanes: lane 1 from lane 0 with point 1, lanes 2
-// and 3 from lanes 0 and 1 with point 2, lane 3 from lane 2 with point 1).
-template <int width>
-struct Steps {
-  static const int most = width * lanebits(width);  // a step takes one candidate at least
-  int steps, bit[most + 1], take[most + 1][width];
-};
-template <int width>
-constexpr Steps<width> steps = [] {
-  Steps<width> plan{};
-  bool taken[width][lanebits(width) + 1] = {};
-  auto final = [&](int lane) {
-    for (int b = 0; b < lanebits(width); b++)
-      if ((lane >> b & 1) && !taken[lane][b]) return false;
-    return true;
-  };
-  for (int left = width * lanebits(width) / 2; left > 0;)
-    for (int b = 0; b < lanebits(width); b++) {
-      int *take = plan.take[plan.steps], any = 0;
-      for (int lane = 0; lane < width; lane++) {
-        take[lane] = lane;
-        // The source lacks the point, so it takes nothing in this step.
-        if ((lane >> b & 1) && !taken[lane][b] && final(lane - (1 << b)))
-          take[lane] = width + lane - (1 << b), any++;
-      }
-      for (int lane = 0; lane < width; lane++)
-        if (take[lane] >= width) taken[lane][b] = true;
-      if (any) plan.bit[plan.steps++] = b, left -= any;
-    }
-  return plan;
-}();
+// The round r of within(): the sums of its slot moved to the lanes that
+// take them.
+template <int width, int r, size_t... lane>
+INLINED void takeround(typename Vector<width>::type &best,
+                       const typename Vector<width>::type (&sums)[Plan<width>::most],
+                       std::index_sequence<lane...>) {
+  const typename Vector<width>::type &from = sums[plan<width>.slot[r]];
+  raise(best, __builtin_shufflevector(from, from, plan<width>.take[r][lane]...));
+}
+template <int width, int r, int end>
+INLINED void rounds(typename Vector<width>::type &best,
+                    const typename Vector<width>::type (&sums)[Plan<width>::most]) {
+  if constexpr (r < end) {
+    takeround<width, r>(best, sums, std::make_index_sequence<width>());
+    rounds<width, r + 1, end>(best, sums);
+  }
+}
 
-// The step s of within() as one shuffle, lane by lane.
-template <int width, int s, size_t... lane>
-INLINED void takestep(typename Vector<width>::type &best,
-                      const typename Vector<width>::type &gain,
-                      std::index_sequence<lane...>) {
-  raise(best, __builtin_shufflevector(best, best + gain, steps<width>.take[s][lane]...));
+// Lane 0 of v in every lane.
+template <class V, size_t... lane>
+INLINED void broadcast(V &to, const V &v, std::index_sequence<lane...>) {
+  to = __builtin_shufflevector(v, v, (lane * 0)...);
 }
 
 // The candidates that each mask of the group of rank r takes from the
-// group's own masks, by steps<width>; 'gain' holds the gains of the points
-// of the lanes at the group, once made.
-template <int width, Making how, int s = 0>
-INLINED void within(typename Vector<width>::type &best, const Lowrows &rows, int r,
-                    typename Vector<width>::type (&gain)[lanebits(width)]) {
-  if constexpr (s == 0)
-    for (int b = 0; b < lanebits(width); b++)
-      gainof<how>(gain[b], rows, b + 1, width * r);
-  if constexpr (s < steps<width>.steps) {
-    takestep<width, s>(best, gain[steps<width>.bit[s]],
-                       std::make_index_sequence<width>());
-    within<width, how, s + 1>(best, rows, r, gain);
+// group's own masks, by plan<width>, level l on: first the sums of each
+// slot of the level, from the totals as the level before left them (lane 0
+// in every lane for level 1), then its rounds.
+template <int width, Making how, int l = 1>
+INLINED void within(typename Vector<width>::type &best, const Lowrows<width> &rows,
+                    int r) {
+  constexpr const Plan<width> &order = plan<width>;
+  if constexpr (l <= Plan<width>::bits) {
+    typename Vector<width>::type sums[Plan<width>::most], gain, from = best;
+    if constexpr (l == 1) broadcast(from, best, std::make_index_sequence<width>());
+#pragma GCC unroll 4
+    for (int s = order.firstslot[l]; s < order.firstslot[l + 1]; s++) {
+      gainof<how, true>(gain, rows, s, width * r);
+      sums[s] = from + gain;
+    }
+    rounds<width, order.firstround[l], order.firstround[l + 1]>(best, sums);
+    within<width, how, l + 1>(best, rows, r);
   }
 }
 
 // The candidates that add a low point, for the group of rank r of 'block',
 // with the gains of the low points that 'rows' and 'how' give. Needs in
 // start[r] the best of the group's other candidates so far: those from its
-// high sources. Stores the group final in the block. The group takes the
+// high sources, and in done[] the groups of lower rank as stored. Stores
+// the group final in the block and in done[r]. The group takes the
 // candidates from its sources, the groups without one of its points past
 // the lanes' (the same lanes, gains at the same places), of lower rank and
-// so final (B6); then within() gives the candidates among its own masks. One
-// instance for each rank, so that the sources are constants; a group is one
-// vector, stored once.
+// so final (B6), read from done[] rather than from the block that they
+// were just stored in; then within() gives the candidates among its own
+// masks. One instance for each rank, so that the sources are constants; a
+// group is one vector, stored once.
 template <int width, int r, Making how>
-INLINED void ingroup(double *block, const Lowrows &rows,
-                     const typename Vector<width>::type *start) {
+INLINED void ingroup(double *block, const Lowrows<width> &rows,
+                     const typename Vector<width>::type *start,
+                     typename Vector<width>::type *done) {
   constexpr const Ranks<width> &order = ranks<width>;
   constexpr int i = order.byrank[r];
-  typename Vector<width>::type best, from, gain;
+  typename Vector<width>::type best, gain;
   best = start[r];
 #pragma GCC unroll low
   for (int rest = i; rest; rest &= rest - 1) {
-    int source = width * order.rank[i - (rest & -rest)];
+    int source = order.rank[i - (rest & -rest)];
     int j = __builtin_ctz(unsigned(rest)) + lanebits(width) + 1;
-    assert(source < width * r);
-    get(from, block + source);
-    gainof<how>(gain, rows, j, source);
-    raise(best, from + gain);
+    assert(source < r);
+    gainof<how, false>(gain, rows, j, width * source);
+    raise(best, done[source] + gain);
   }
-  typename Vector<width>::type lanegains[lanebits(width)];
-  within<width, how>(best, rows, r, lanegains);
+  within<width, how>(best, rows, r);
   put(block + width * r, best);
+  done[r] = best;
 }
 
 // ingroup() for every group of 'block', in rank order. The groups side by
 // side in one function, not each calling the next: the compiler then goes
 // over each group's code once, where a chain of inlined calls costs it time
-// that grows with the square of their number.
+// that grows with the square of their number. Each group stays in a
+// register, or where the compiler keeps it, for the groups that take from
+// it: a load of the block just stored would wait for the store.
 template <int width, Making how, size_t... r>
-INLINED void inside(double *block, const Lowrows &rows,
+INLINED void inside(double *block, const Lowrows<width> &rows,
                     const typename Vector<width>::type *start,
                     std::index_sequence<r...>) {
-  (ingroup<width, r, how>(block, rows, start), ...);
+  typename Vector<width>::type done[sizeof...(r)];
+  (ingroup<width, r, how>(block, rows, start, done), ...);
 }
 template <int width, Making how>
-INLINED void inside(double *block, const Lowrows &rows,
+INLINED void inside(double *block, const Lowrows<width> &rows,
                     const typename Vector<width>::type *start) {
   inside<width, how>(block, rows, start, std::make_index_sequence<ranks<width>.groups>());
 }
@@ -849,6 +1008,19 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
     const double *parentrow = from[j];
     double *row = to[j];
     __asm__("" : "+r"(parentrow), "+r"(row), "+r"(source));  // each one register
+    // The last, j = top, adds d[top][top] = +0, which changes no bit (B3):
+    // its gain is the parent's.
+    if (h == k - 1) {
+#pragma GCC unroll unrollall
+      for (int v = 0; v < vectors; v++) {
+        vector sum, groups;
+        get(sum, parentrow + v * width);
+        if (!leaf) put(row + v * width, sum);
+        get(groups, source + v * width);
+        raise(candidates[v], groups + sum);
+      }
+      break;
+    }
 #pragma GCC unroll unrollall
     for (int v = 0; v < vectors; v++) {
       vector sum, groups;
@@ -867,8 +1039,11 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
     for (int j = top + 1; j <= in.n; j++) step<width>(to[j], from[j], in.d[j][top]);
     // 4. The candidates that add a low point, starting from those of step 1,
     // with the gains of the low points made on the way.
-    Lowrows rows{from, to, {}};
+    Lowrows<width> rows{from, to, {}, {}};
     for (int j = 1; j <= low; j++) rows.entry[j] = in.d[j][top];
+    vector entries{};  // d[p][top] at lane p for the points of the lanes
+    for (int p = 1; p <= lanebits(width); p++) entries[p] = in.d[p][top];
+    spread<width>(rows, entries, std::make_index_sequence<plan<width>.slots>());
     inside<width, leaf ? made : madeandstored>(block, rows, candidates);
   }
   // 5. The best total of m points.
@@ -940,8 +1115,9 @@ typedef double (*Visit)(const Instance &in, int w, int k, int top, double best);
 template <int width, Visit leafvisit, Visit innervisit>
 INLINED double fillwith(const Instance &in) {
   static_assert((1 << low) % width == 0, "a block must be whole groups");
-  lowgains<width>(in);
-  depth0<width>(in);
+  Lowsums lowsums = {};  // 0 past n: for masks that are not used
+  lowgains<width>(in, lowsums);
+  depth0<width>(in, lowsums);
   // When n < low, the masks past 1 << n have points that the instance lacks.
   double best = keep<width>(in.table, in.m, 1 << std::min(in.n, low), 0);
   for (int w = 1; w < 1 << std::max(in.n - low, 0);) {
@@ -973,6 +1149,18 @@ AVX2 double inner4(const Instance &in, int w, int k, int top, double best) {
   return visit<4, false>(in, w, k, top, best);
 }
 AVX2 double fill4(const Instance &in) { return fillwith<4, leaf4, inner4>(in); }
+// Eight lanes where the processor has AVX-512F: twice the sums of an
+// instruction where its units are as wide (two vectors of eight a clock for
+// additions and maxima on this project's AMD EPYC), as many where they are
+// half as wide. AVX-512F does not imply FMA either.
+#define AVX512 [[gnu::noinline]] __attribute__((target("avx512f"))) static
+AVX512 double leaf8(const Instance &in, int w, int k, int top, double best) {
+  return visit<8, true>(in, w, k, top, best);
+}
+AVX512 double inner8(const Instance &in, int w, int k, int top, double best) {
+  return visit<8, false>(in, w, k, top, best);
+}
+AVX512 double fill8(const Instance &in) { return fillwith<8, leaf8, inner8>(in); }
 #endif
 [[gnu::noinline]] static double leaf2(const Instance &in, int w, int k, int top,
                                       double best) {
@@ -994,9 +1182,11 @@ struct Width {
 };
 // The widest first. Whether the processor has the instructions is what
 // glibc's loader found, read once at start: GLIBC_TUNABLES=glibc.cpu.hwcaps=
-// -AVX2,-AVX512F hides them, and the fill takes the next width.
+// -AVX512F hides AVX-512F, -AVX2,-AVX512F both, and the fill takes the next
+// width.
 static const Width widths[] = {
 #ifdef X86FEATURES
+    {8, CPU_FEATURE_ACTIVE(AVX512F), fill8, place<8>},
     {4, CPU_FEATURE_ACTIVE(AVX2), fill4, place<4>},
 #endif
     {2, true, fill2, place<2>},
@@ -1019,7 +1209,7 @@ static int filledpoints;
 static double fill(const Instance &in) {
   assert(in.m >= 2 && in.m <= in.n && in.n <= fillmost);
   assert(in.ring == blocksof(in.n, true) || in.ring == blocksof(in.n, false));
-  assert(aligned(in, sizeof(Vector<4>::type)));
+  assert(aligned(in, sizeof(Vector<8>::type)));
   hugepages(in);
   filledpoints = in.n;
   double best = chosenwidth.fill(in);
