@@ -615,7 +615,14 @@ static double (*gains(const Instance &in, int k))[1 << low] {
 // where a whole 2 MB page is filled, since a page is cleared in full. A
 // hint: where the kernel does not take it, nothing changes. The table
 // starts on a 2 MB boundary.
+//
+// Only for f. The table of a fill past 20 points (bigtable()) takes the
+// pages that the system gives unasked: asked for 2 MB pages, a kernel that
+// compacts memory for such a request (transparent_hugepage/defrag set to
+// madvise, as here) spent 1.9 to 2.4 s of system time on the 1 GiB table of
+// 28 points, against 0.4 to 0.5 s for 4 kB pages.
 static void hugepages(const Instance &in) {
+  if (in.table != f) return;
   const size_t bytes = (sizeof(double) << low) * size_t(in.ring);
   if (bytes >= hugepage) madvise(in.table, bytes / hugepage * hugepage, MADV_HUGEPAGE);
 }
@@ -1552,9 +1559,10 @@ static double gammaof(int k) {
 static bool near(double total, double best, double w) { return best - total <= best * w; }
 
 // The table of a fill of 21 to fillmost points, a ring (see Instance),
-// allocated at its first use, on a 2 MB boundary for hugepages(); or an
-// exit with status 'failed' that says how much was asked for, since the
-// memory of the machine, not the instance, is wanting.
+// allocated at its first use, on a 2 MB boundary, where the system may
+// give it 2 MB pages (see hugepages()); or an exit with status 'failed'
+// that says how much was asked for, since the memory of the machine, not
+// the instance, is wanting.
 static double *bigtable(int count) {
   static double *table;
   static size_t had;
