@@ -72,7 +72,8 @@
 //   that the walk writes f in sequence and the source without the high
 //   point j sits a fixed 1 << (n - j) blocks behind: the sources of the
 //   blocks just visited are then spread over the cache, where in mask order
-//   they fell into a few of its sets.
+//   they fell into a few of its sets. A fill whose masks nobody reads after
+//   it keeps only the last half of the blocks, a ring (see Instance).
 // - path: points[k] is the high point that depth k + 1 adds on the way to
 //   the current block; so points[k - 1] is the top of the block at depth k.
 // - gains(k)[j][width * r + lane]: for the block at depth k on the path, the
