@@ -990,6 +990,24 @@ INLINED void step(double *to, const double *from, double entry) {
   }
 }
 
+// Step 1 of visit() for one high point j: the candidates from 'source', the
+// block without j, plus the gain of j, the parent's 'parentrow' plus
+// 'entry' = d[j][top] where 'plus', else the parent's row itself; stored
+// as the child's 'row' unless a leaf.
+template <int width, bool leaf, bool plus>
+INLINED void highsource(typename Vector<width>::type *candidates, const double *parentrow,
+                        double *row, const double *source, double entry) {
+  typename Vector<width>::type sum, groups;
+#pragma GCC unroll unrollall
+  for (int v = 0; v < ranks<width>.groups; v++) {
+    get(sum, parentrow + v * width);
+    if constexpr (plus) sum += entry;
+    if (!leaf) put(row + v * width, sum);
+    get(groups, source + v * width);
+    raise(candidates[v], groups + sum);
+  }
+}
+
 // Fills the block of walk number w at depth k >= 1, whose top is 'top'.
 // Needs its sources final, points up to depth k set, and gains(k - 1) of
 // its parent. Leaves its masks of at most m points final and, unless it is
@@ -1016,28 +1034,10 @@ INLINED double visit(const Instance &in, int w, int k, int top, double best) {
     const double *parentrow = from[j];
     double *row = to[j];
     __asm__("" : "+r"(parentrow), "+r"(row), "+r"(source));  // each one register
-    // The last, j = top, adds d[top][top] = +0, which changes no bit (B3):
-    // its gain is the parent's.
-    if (h == k - 1) {
-#pragma GCC unroll unrollall
-      for (int v = 0; v < vectors; v++) {
-        vector sum, groups;
-        get(sum, parentrow + v * width);
-        if (!leaf) put(row + v * width, sum);
-        get(groups, source + v * width);
-        raise(candidates[v], groups + sum);
-      }
-      break;
-    }
-#pragma GCC unroll unrollall
-    for (int v = 0; v < vectors; v++) {
-      vector sum, groups;
-      get(sum, parentrow + v * width);
-      sum += entry;
-      if (!leaf) put(row + v * width, sum);
-      get(groups, source + v * width);
-      raise(candidates[v], groups + sum);
-    }
+    if (h < k - 1)
+      highsource<width, leaf, true>(candidates, parentrow, row, source, entry);
+    else  // j = top adds d[top][top] = +0, which changes no bit (B3)
+      highsource<width, leaf, false>(candidates, parentrow, row, source, entry);
   }
   if (k == in.m) {  // 2. No low point is added: store them.
 #pragma GCC unroll unrollall
@@ -1564,12 +1564,12 @@ static bool near(double total, double best, double w) { return best - total <= b
 // give it 2 MB pages (see hugepages()); or an exit with status 'failed'
 // that says how much was asked for, since the memory of the machine, not
 // the instance, is wanting.
+// Every fill of a run is of m points, so the table is made once.
 static double *bigtable(int count) {
   static double *table;
-  static size_t had;
+  assert(count == m);
+  if (table) return table;
   const size_t bytes = (sizeof(double) << low) * size_t(blocksof(count, false));
-  if (bytes <= had) return table;
-  if (table) munmap(table, had + hugepage);
   void *got = mmap(nullptr, bytes + hugepage, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (got == MAP_FAILED) {
@@ -1579,7 +1579,7 @@ static double *bigtable(int count) {
   }
   size_t start = reinterpret_cast<size_t>(got),
          skip = (hugepage - start % hugepage) % hugepage;
-  table = reinterpret_cast<double *>(start + skip), had = bytes;
+  table = reinterpret_cast<double *>(start + skip);
   return table;
 }
 
@@ -1618,14 +1618,14 @@ class Nearsets {
   // An empty store of 'room' sets at most, for the width w, whose best
   // starts at an A that some set has; 'final' when that is the largest A.
   void start(int room, double w, double incumbent, bool final) {
-    size = 0, capacity = room, width = w, top = incumbent, keepw = final ? w : 2 * w;
+    size = 0, capacity = room, width = w, top = incumbent;
     crowded = false, atfinal = final;
   }
   // Raises the best to 'total', the largest A of the sets about to be
   // offered, and says whether a set of that A would be kept.
   bool reach(double total) {
     raise(top, total);
-    return near(total, top, keepw);
+    return near(total, top, keepwidth());
   }
   // Offers a set of A(S) = total: raises the best and keeps the set where
   // it is near. A store with no room, even after its sets farther than the
@@ -1633,8 +1633,8 @@ class Nearsets {
   // every near set offered after.
   Kept keep(Set mask, double total) {
     raise(top, total);
-    if (!near(total, top, keepw)) return passed;
-    if (!crowded && size == capacity) thin(keepw), crowded = size == capacity;
+    if (!near(total, top, keepwidth())) return passed;
+    if (!crowded && size == capacity) thin(keepwidth()), crowded = size == capacity;
     if (crowded) return full;
     sets[size++] = Near{mask, total};
     return kept;
@@ -1659,10 +1659,11 @@ class Nearsets {
   int size, capacity;
   double top;    // the largest A(S) so far
   double width;  // w
-  double keepw;  // the width of the test while searching
   bool crowded;
   bool atfinal;  // the best is the final one from the start
 
+  // The width of the test while searching.
+  double keepwidth() const { return atfinal ? width : 2 * width; }
   // Drops the sets farther than best * w from best.
   void thin(double w) {
     int left = 0;
@@ -1751,7 +1752,7 @@ enum Fallback : int {
   toomany,     // more sets near the best than roomfor
   costly,      // the near sets' fills would cost more than half the full fill
 };
-// Each reason's first word is its name in the line of stats.
+// Each reason: its name in the line of stats, then its words for people.
 static const char *const fallbacks[][2] = {
     {"-", "none"},
     {"outofrange", "m is outside 3..n - 2"},
@@ -2402,7 +2403,6 @@ struct Search {
   Entry dist[maxn][maxn];  // entries by position in cl
   int taken[maxn], nt = 0;
   Quotas qs;
-  long long nodes = 0;  // this search's; stats.nodes counts the run's
   // most: the largest total so far, and the sum of y over a set with it.
   // first: the total wanted, that sum from 'most', and the first set found
   // with the total (every point until one is: no set comes after it).
@@ -2447,7 +2447,6 @@ struct Search {
   }
   // Counts a node against the budget of the run's searches.
   void count() {
-    nodes++;
     if (++stats.nodes > budget)
       cannot("budget", "the search needs more than %lld nodes", budget);
   }
@@ -2482,7 +2481,7 @@ struct Search {
       best.offer(total, set);  // only a set of the total wanted can be taken
       found = best.set;
     } else {
-      // Past the room, the search goes on for the final best (solvewide()).
+      // Past the room, the search goes on for the final best (fillwide()).
       if (store.keep(set, widetotal()) == Nearsets::full && store.againstfinal())
         cannot("nearcap", "more than %d sets of points lie near the best", nearcap);
     }
@@ -2532,7 +2531,7 @@ void Search<Num, rule>::dive(int pos, int g, int r, const Num (&parent)[3],
           [this](Num raw, Num cc) { return upper(raw, cc); }, exact ? topsum : nullptr,
           exact ? centre : nullptr))
     return;
-  if (rule == Rule::first)  // copies are taken as points, the lowest numbers last
+  if constexpr (rule == Rule::first)  // copies taken as points, the lowest numbers last
     while (g < cl.groups && qs.copies[g]) g++;
   if (g < cl.groups && rule == Rule::most && qs.copies[g]) {
     // The first t of the run, the most first.
