@@ -1649,6 +1649,7 @@ class Nearsets {
   double best() const { return top; }
   // The best times 1 - k w, the limit below which a route cuts (argued there).
   double below(double k) const { return top * (1 - k * width); }
+  double margin() const { return width; }
   bool isfull() const { return crowded; }
   bool againstfinal() const { return atfinal; }
   int count() const { return size; }
@@ -1849,22 +1850,47 @@ static_assert(double(maxn) * maxn * guard <= 0x1p1000,
 
 static int cleans, clean[maxn];  // the points without a NaN coordinate, ascending
 
+// What a search that ran out knows of the answer: it is at least 'best',
+// the f of the set 'set' of m points, and at most 'most'.
+struct Gap {
+  double best, most;
+  Set set;
+};
+
 // Refuses an instance past 20 points: one line on standard error that says
-// why and what the answer would have been, nothing on standard output.
-// 'key' names the reason in the line of stats.
+// why and what the answer would have been, with what the search knew of it
+// where given, nothing on standard output. 'key' names the reason in the
+// line of stats.
+[[noreturn]] static void refuse(const char *key, const Gap *gap, const char *why,
+                                va_list args) {
+  fputs("a: cannot answer exactly: ", stderr);
+  vfprintf(stderr, why, args);
+  fprintf(stderr, "; the answer would be the largest total of %d of the %d points", m, n);
+  if (gap) {
+    fprintf(stderr, ", at least %.9f (points", gap->best);
+    for (int p = 1; p <= n; p++)
+      if (gap->set & bitof(p)) fprintf(stderr, " %d", p);
+    fprintf(stderr, ") and at most %.9f", gap->most);
+  }
+  fputc('\n', stderr);
+  stats.refused = key;
+  report();
+  exit(refused);
+}
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void cannot(const char *key,
                                                                       const char *why,
                                                                       ...) {
   va_list args;
   va_start(args, why);
-  fputs("a: cannot answer exactly: ", stderr);
-  vfprintf(stderr, why, args);
-  va_end(args);
-  fprintf(stderr, "; the answer would be the largest total of %d of the %d points\n", m,
-          n);
-  stats.refused = key;
-  report();
-  exit(refused);
+  refuse(key, nullptr, why, args);
+}
+[[noreturn]] __attribute__((format(printf, 3, 4))) static void cannot(const char *key,
+                                                                      const Gap &gap,
+                                                                      const char *why,
+                                                                      ...) {
+  va_list args;
+  va_start(args, why);
+  refuse(key, &gap, why, args);
 }
 
 // The points of a search, each at a position 0..k-1 in the order it is
@@ -2153,12 +2179,18 @@ const int tries = 6;  // the most values of c that one node tries
 // quotas, or upper(bound, |c|^2) < limit at one of the c tried: 'hint' and
 // 'also' first where given, then for whole coordinates the centre of the
 // free points' box (wholeof()), then c and the steps from it. Leaves in c
-// the one of the smallest bound among the steps, for the children.
+// the one of the smallest bound among the steps, for the children, and in
+// 'atmost', where nothing is cut, the smallest bound of all that it tried.
 template <class Num, class Upper>
 static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int r,
-                  const int *quota, Num (&c)[3], Num limit, Upper upper,
+                  const int *quota, Num (&c)[3], Num limit, Num &atmost, Upper upper,
                   const Num *hint = nullptr, const Num *also = nullptr) {
   Num cur[3] = {c[0], c[1], c[2]}, least = 0;
+  bool tried = false;
+  auto lower = [&](Num u) {
+    if (!tried || u < atmost) atmost = u;
+    tried = true;
+  };
   Buckets<Num> bs;
   bucketsof(cl, taken, nt, from, r, quota, bs);
   Whole<Num> whole = wholeof(cl, bs.takeny, from, r);
@@ -2175,6 +2207,7 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
     if (!other) continue;
     std::copy(other, other + 3, there);
     if (!boundof(there, pick, u) || u < limit) return true;
+    lower(u);
   }
   for (int step = 0; step < tries; step++) {
     Num pick[3], u;
@@ -2184,6 +2217,7 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
       for (int e = 0; e < 3; e++) c[e] = cur[e];
     }
     if (u < limit) return true;
+    lower(u);
     if (pick[0] == cur[0] && pick[1] == cur[1] && pick[2] == cur[2]) break;  // fixed
     // Shrinking steps, which home in where the picks alternate between sets
     // (as they do near ties) rather than swing between them.
@@ -2409,6 +2443,20 @@ struct Search {
   long long top = -1;
   Num topsum[3] = {};
   Set found = ~Set(0);
+  // For a refusal: the best set so far ('first': one with the total
+  // wanted) and, 'nearby', its A; 'ceiling', a bound on every set known
+  // before the search (the root's, or the best of a search that ran to its
+  // end); and the frames of the path from the root, each with the least of
+  // its bound and those above it, and whether it has children still to
+  // visit.
+  Set topset = 0;
+  double topwide = -1;
+  Num ceiling = 0;
+  struct Frame {
+    Num bound;
+    bool pending;
+  } path[2 * maxn];  // a frame fixes a group or passes a position
+  int depth = 0;
   // most and first: the root's centre (wholeof()), tried at every node:
   // once the best is found, a c that bounds all the sets bounds those of
   // every node.
@@ -2432,8 +2480,9 @@ struct Search {
     else
       return raw;
   }
-  // The root's c: from 0, the steps of bound() for the whole cloud, no limit.
-  void rootc(Num (&c)[3]) const {
+  // The root's c: from 0, the steps of bound() for the whole cloud, no
+  // limit; and the least bound there, the ceiling.
+  void rootc(Num (&c)[3]) {
     c[0] = c[1] = c[2] = 0;
     int unfixed[maxn];
     std::fill(unfixed, unfixed + maxn, -1);
@@ -2442,18 +2491,50 @@ struct Search {
       none = -DBL_MAX;
     else
       none = -(Num(1) << 120);
-    bound(cl, nullptr, 0, 0, m, unfixed, c, none,
+    bound(cl, nullptr, 0, 0, m, unfixed, c, none, ceiling,
           [this](Num raw, Num cc) { return upper(raw, cc); });
   }
   // Counts a node against the budget of the run's searches.
   void count() {
     if (++stats.nodes > budget)
-      cannot("budget", "the search needs more than %lld nodes", budget);
+      cannot("budget", gap(), "the search needs more than %lld nodes", budget);
+  }
+  // The best set found and a bound on every set. The sets not yet visited
+  // are those below the frames with children still to visit and below the
+  // deepest frame, each within its frame's bound: the least of them is
+  // highest at the shallowest such frame. The others total at most the
+  // best: visited, or cut by a bound below the limit (which is above the
+  // best), or by a node whose sets were all visited before.
+  Gap gap() const {
+    int s = 0;
+    while (s + 1 < depth && !path[s].pending) s++;
+    Num most = depth ? path[s].bound : ceiling;
+    if constexpr (rule == Rule::nearby) {
+      // A bound b on A(S) gives f[S] <= b (1 + g) / (1 - g) <= b (1 + 3 g)
+      // (see the fill route), w = 9 g, and fl(b (1 + w)) is above it by far
+      // more than its two roundings. Then 1e-9 and 2^-40 more, so that the
+      // nine decimals of the line, which round to nearest, are not below it.
+      double atmost =
+          std::max(most, topwide) * (1 + store.margin()) * (1 + 0x1p-40) + 1e-9;
+      return {subfill(topset), atmost, topset};
+    } else {
+      // Totals are whole numbers and bounds 'twice' them; no total exceeds
+      // the sum of all entries, which is below 2^53.
+      Exact whole = std::max(Exact(top), std::min(most / twice, Exact(entrysum())));
+      return {double(top), double(whole), topset};
+    }
   }
   // The sum of y_e over the points taken.
   long long takensum(int e) const {
     long long sum = 0;
     for (int t = 0; t < nt; t++) sum += (long long)cl.y[taken[t]][e];
+    return sum;
+  }
+  // The sum of all entries.
+  Entry entrysum() const {
+    Entry sum = 0;
+    for (int i = 0; i < cl.k; i++)
+      for (int j = i + 1; j < cl.k; j++) sum += dist[i][j];
     return sum;
   }
   // A(S) for the points taken (ascending, the order of the search): the
@@ -2473,7 +2554,7 @@ struct Search {
   void leaf(long long total, Set set) {
     if constexpr (rule == Rule::most) {
       if (total > top) {
-        top = total;
+        top = total, topset = set;
         for (int e = 0; e < 3; e++) topsum[e] = takensum(e);
       }
     } else if constexpr (rule == Rule::first) {
@@ -2482,7 +2563,9 @@ struct Search {
       found = best.set;
     } else {
       // Past the room, the search goes on for the final best (fillwide()).
-      if (store.keep(set, widetotal()) == Nearsets::full && store.againstfinal())
+      double wide = widetotal();
+      if (wide > topwide) topwide = wide, topset = set;
+      if (store.keep(set, wide) == Nearsets::full && store.againstfinal())
         cannot("nearcap", "more than %d sets of points lie near the best", nearcap);
     }
   }
@@ -2514,6 +2597,8 @@ struct Search {
 
   void dive(int pos, int g, int r, const Num (&parent)[3], long long total,
             const long long *gain, Set set);
+  void branch(int pos, int g, int r, const Num (&c)[3], long long total,
+              const long long *gain, Set set);
   void take(int pos, int g, int r, const Num (&c)[3], long long total,
             const long long *gain, Set set);
 };
@@ -2523,14 +2608,27 @@ void Search<Num, rule>::dive(int pos, int g, int r, const Num (&parent)[3],
                              long long total, const long long *gain, Set set) {
   count();
   if (r == 0) return leaf(total, set);
-  Num c[3] = {parent[0], parent[1], parent[2]};
+  Num c[3] = {parent[0], parent[1], parent[2]}, atmost;
   const bool exact = rule != Rule::nearby;
   if (cl.k - pos < r || cut(pos, r, total, set) ||
       bound(
-          cl, taken, nt, pos, r, qs.quota, c, limit(),
+          cl, taken, nt, pos, r, qs.quota, c, limit(), atmost,
           [this](Num raw, Num cc) { return upper(raw, cc); }, exact ? topsum : nullptr,
           exact ? centre : nullptr))
     return;
+  assert(depth < 2 * maxn);
+  path[depth] = {std::min(atmost, depth ? path[depth - 1].bound : ceiling), true};
+  depth++;
+  branch(pos, g, r, c, total, gain, set);
+  depth--;
+}
+
+// The children of a node that its bound did not cut, each starting from
+// its c; last() before the last of them.
+template <class Num, Rule rule>
+void Search<Num, rule>::branch(int pos, int g, int r, const Num (&c)[3], long long total,
+                               const long long *gain, Set set) {
+  auto last = [this] { path[depth - 1].pending = false; };
   if constexpr (rule == Rule::first)  // copies taken as points, the lowest numbers last
     while (g < cl.groups && qs.copies[g]) g++;
   if (g < cl.groups && rule == Rule::most && qs.copies[g]) {
@@ -2547,6 +2645,7 @@ void Search<Num, rule>::dive(int pos, int g, int r, const Num (&parent)[3],
         taken[nt++] = p, with |= bitof(cl.pt[p]);
       }
       qs.quota[g] = 0;
+      if (t == 0) last();
       dive(pos, g + 1, r - t, c, sum, next, with);
       qs.quota[g] = -1;
       nt -= t;
@@ -2556,6 +2655,7 @@ void Search<Num, rule>::dive(int pos, int g, int r, const Num (&parent)[3],
   if (g < cl.groups) {  // how many of group g, the most first
     for (int t = std::min(qs.size[g], r - qs.owed); t >= 0; t--) {
       qs.quota[g] = t, qs.owed += t;
+      if (t == 0) last();
       dive(pos, g + 1, r, c, total, gain, set);
       qs.owed -= t;
     }
@@ -2571,12 +2671,14 @@ void Search<Num, rule>::dive(int pos, int g, int r, const Num (&parent)[3],
     bool starts = copies && qs.quota[mine] < 0;
     if (!copies || starts) dive(pos + 1, g, r, c, total, gain, set);
     if (starts) qs.quota[mine] = qs.later[pos] + 1, qs.owed += qs.quota[mine];
+    last();
     take(pos, g, r, c, total, gain, set);
     if (starts) qs.owed -= qs.quota[mine], qs.quota[mine] = -1;
   } else {
     take(pos, g, r, c, total, gain, set);
     // Past pos, or for 'most' past the run of copies that the counts took from.
     bool run = rule == Rule::most && copies;
+    last();
     dive(run ? qs.first[mine] + qs.size[mine] : pos + 1, g, r, c, total, gain, set);
   }
 }
@@ -2683,7 +2785,9 @@ static void incumbent(Search<Exact, Rule::most> &s) {
       for (int j = i + 1; j < cl.k; j++)
         if (in[i] && in[j]) total += s.dist[i][j];
     if (total <= s.top) continue;
-    s.top = total;
+    s.top = total, s.topset = 0;
+    for (int i = 0; i < cl.k; i++)
+      if (in[i]) s.topset |= bitof(cl.pt[i]);
     for (int e = 0; e < 3; e++) {
       s.topsum[e] = 0;
       for (int i = 0; i < cl.k; i++)
@@ -2739,7 +2843,8 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   centreof(firstset);
   grouping(cl);
   firstset.qs.start(cl);
-  firstset.top = largest.top;
+  firstset.top = largest.top, firstset.topset = largest.topset;
+  firstset.ceiling = twice * Exact(largest.top);
   std::copy(largest.topsum, largest.topsum + 3, firstset.topsum);
   firstset.dive(0, 0, m, c, 0, gain, 0);
   assert(__builtin_popcountll(firstset.found) == m);
@@ -2840,9 +2945,10 @@ static Best<double> fillwide() {
   for (int i = 0; i < m; i++) in[i] = true;
   swaps<double>(cl.k, in, [&](int i, int j) { return near.dist[i][j]; });
   for (int i = 0; i < cl.k; i++)
-    if (in[i]) near.taken[near.nt++] = i;
+    if (in[i]) near.taken[near.nt++] = i, near.topset |= bitof(cl.pt[i]);
+  near.topwide = near.widetotal();
   const double w = 9 * gammaof(2 * m);
-  near.store.start(nearcap, w, near.widetotal(), false);
+  near.store.start(nearcap, w, near.topwide, false);
   near.nt = 0;
   const double root[3] = {c[0], c[1], c[2]};
   near.dive(0, 0, m, root, 0, nullptr, 0);
@@ -2851,6 +2957,7 @@ static Best<double> fillwide() {
         "again from the final best)",
         nearcap, stats.nodes);
     near.store.start(nearcap, w, near.store.best(), true);
+    near.ceiling = near.store.best();  // the first search visited every set
     near.dive(0, 0, m, root, 0, nullptr, 0);
   }
   int searched = near.store.finish();

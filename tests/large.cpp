@@ -165,6 +165,39 @@ Instance twoplaces(int a, int b, int m) {
   return in;
 }
 
+// What a refusal for the budget says of the answer, "at least X (points P)
+// and at most Y", against the answer 'want' of the solver that answered:
+// P is m points, one solver run over them alone makes X (the f of that
+// set), and X <= want <= Y, as the nine decimals of each read back.
+testing::AssertionResult gapholds(const Instance &in, const Outcome &refused,
+                                  const std::string &want) {
+  const std::string head = "at least ", mid = " (points", tail = ") and at most ";
+  size_t at = refused.err.find(head), points = refused.err.find(mid, at),
+         most = refused.err.find(tail, points), end = refused.err.find('\n', most);
+  if (at == std::string::npos || points == std::string::npos ||
+      most == std::string::npos || end == std::string::npos)
+    return testing::AssertionFailure() << "no gap in [" << refused.err << "]";
+  std::string best = refused.err.substr(at + head.size(), points - at - head.size());
+  std::string bound = refused.err.substr(most + tail.size(), end - most - tail.size());
+  Instance set{0, in.m, {}};
+  std::string list = refused.err.substr(points + mid.size(), most - points - mid.size());
+  for (size_t i = 0; i < list.size();) {
+    size_t next = list.find(' ', i + 1);
+    int p = std::stoi(list.substr(i, next - i));
+    if (p < 1 || p > in.n) return testing::AssertionFailure() << "point " << p;
+    for (int k = 0; k < 3; k++) set.coords.push_back(in.coords[size_t(3 * (p - 1) + k)]);
+    set.n++;
+    i = next;
+  }
+  Outcome alone = run(SOLVER, text(set));
+  double x = std::stod(best), y = std::stod(bound), answer = std::stod(want);
+  if (set.n != in.m || alone.out != best + "\n" || !(x <= answer && answer <= y))
+    return testing::AssertionFailure()
+           << text(in) << "[" << refused.err << "]: the set alone makes [" << alone.out
+           << "], the answer is " << want;
+  return testing::AssertionSuccess();
+}
+
 // The refusals of a search past 'budget' nodes and of more than 'cap' sets
 // near the best, as refusal() gives them.
 std::string overbudget(long long budget) {
@@ -509,6 +542,9 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
       roomy += fill;
     }
     EXPECT_EQ(refusal(small), why) << text(in) << small.err;
+    if (key == "budget") {
+      EXPECT_TRUE(gapholds(in, small, full.out.substr(0, full.out.find('\n'))));
+    }
     EXPECT_EQ(stats(small.err, "refused"), key);
     EXPECT_EQ(small.status, key == "-" ? 0 : 1);
     EXPECT_EQ(small.out, key == "-" ? full.out : "");
@@ -517,6 +553,46 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
   EXPECT_GT(beyond, 0);
   EXPECT_GT(roomy, 0);
   EXPECT_GT(crowded, 0);
+}
+
+// Points near a sphere of radius 1000 about the origin, rounded to whole
+// numbers or with a jitter of about 0.01: T(S) is about m^2 R^2 - |Y(S)|^2,
+// and a search must prove the shortest sums, which takes it thousands of
+// nodes at 24 points.
+Instance sphere(Rng &r, int n, int m, bool whole) {
+  Instance in{n, m, {}};
+  for (int p = 0; p < n; p++) {
+    double v[3], norm;
+    do {
+      norm = 0;
+      for (double &e : v) e = double(r(-1000000, 1000000)) * 1e-6, norm += e * e;
+    } while (norm > 1 || norm < 0.01);
+    for (double e : v) {
+      double at = 1000 * e / std::sqrt(norm);
+      in.coords.push_back(whole ? std::to_string(std::lround(at))
+                                : hex(at + double(r(-10000, 10000)) * 1e-6));
+    }
+  }
+  return in;
+}
+
+// A search that runs out still says what it knows: the second solver's
+// refusal for the budget on both routes, with and without --points, gives a
+// set and a bound that hold the answer between them.
+TEST(Wide, TheGapOfASearchThatRanOut) {
+  Rng r(11);
+  for (bool whole : {true, false})
+    for (int m : {3, 5, 8, 12}) {
+      Instance in = sphere(r, 24, m, whole);
+      Outcome full = run(SOLVER, text(in));
+      ASSERT_EQ(full.status, 0) << text(in) << full.err;
+      for (const char *option : {"-v", "-vp"}) {
+        Outcome small = run(SMALL, text(in), {option});
+        ASSERT_EQ(stats(small.err, "refused"), "budget") << text(in) << small.err;
+        EXPECT_EQ(stats(small.err, "route"), whole ? "wide-exact" : "wide-fill");
+        EXPECT_TRUE(gapholds(in, small, full.out.substr(0, full.out.find('\n'))));
+      }
+    }
 }
 
 // More tied sets than the second solver has room for, just below one set
