@@ -172,6 +172,14 @@ static_assert(low >= 2 && low <= 7, "low from 2 to 7");
 #endif
 const long long budget = A_BUDGET;
 const int nearcap = A_NEARCAP;
+// The share of the nodes left, in percent, that the exact route's search
+// for the first set in mask order may take before the descent takes over
+// (exactwide()); the tests build a solver that descends at once.
+#ifndef A_FIRSTSHARE
+#define A_FIRSTSHARE 50
+#endif
+const int firstshare = A_FIRSTSHARE;
+static_assert(firstshare >= 0 && firstshare <= 100, "a share in percent");
 // The most points of one fill, past 20 points: its table is a ring of
 // 2^27 doubles, 1 GiB. And the most totals that the fills of one instance
 // may make in all, kept sets times 2^m: beyond, it is refused, a count as
@@ -1831,7 +1839,8 @@ static Fallback pruned(Best<double> &answer) {
 // and may take r more of the free ones: no completion totals more than the
 // sum of W over I, plus the r largest W of the free points, plus |c|^2. c
 // starts from the parent's, then goes to the sum of the points that the
-// bound picked, then at step t a (t + 1)th of the way there (bound()). Whole
+// bound picked, then at step t a (t + 1)th of the way there (bound()); at
+// the root, from the optimum of the bound's relaxation (relaxedc()). Whole
 // coordinates also try a few c chosen for ties, and subtract the least
 // |sum y_i - c|^2 that whole sums allow (wholeof()).
 
@@ -1980,8 +1989,9 @@ static Exact takenweight(const Cloud<Exact> &, const int *, int, const Buckets<E
 // smallbits = 22 (cl.in64), and maxn <= 2^b, b = keybits = 6. Every c that
 // bound() tries lies within m times that range on each axis: a sum of y
 // over m points (a pick, the hint), the taken sum plus r times a centre of
-// a box of points (nt + r = m), or a step from one such c towards another,
-// which truncates to a point between them; so |c_e| <= 2^(b + s) = 2^28.
+// a box of points (nt + r = m), the relaxation's c (clamped there), or a
+// step from one such c towards another, which truncates to a point between
+// them; so |c_e| <= 2^(b + s) = 2^28.
 // Then |m q| <= 2^b * 3 * 2^2s < 2^(b + 2 s + 2) = 2^52 and |2 c . y| <= 2 *
 // 3 * 2^(b + 2 s) < 2^(b + 2 s + 3) = 2^53, so |W| < 2^(b + 2 s + 4) =
 // 2^54: each W and its position fit in one key, 2^b W + maxn - 1 - i, below
@@ -2226,6 +2236,59 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
   return false;
 }
 
+// A c for the root from the relaxation of its sets: over the fractions 0 <=
+// x_i <= 1 of the points with sum x = m, F(x) = m sum x_i q_i - |Y(x)|^2,
+// Y(x) = sum x_i y_i, is concave, and T(S) = F at S's 0/1 vector. At c =
+// Y(x) the root's bound (the m largest W, plus |c|^2) is F(x) plus the gain
+// that the step to those m points promises, which vanishes at the optimum
+// U; so c at a near-optimal x gives a bound near U, the least of all c.
+// Pairwise steps of Frank-Wolfe: move weight from the point of least
+// gradient that has some to the point of largest gradient that has room,
+// with the exact line search of a quadratic. Each costs O(k), and they stop
+// at the optimum, where an easy cloud arrives in a few. Only a heuristic in
+// doubles: whatever c it returns (rounded to whole numbers for the exact
+// cloud), the bound at it is computed as at any other.
+const int relaxsteps = 10000;
+template <class Num>
+static void relaxedc(const Cloud<Num> &cl, Num (&c)[3]) {
+  const int k = cl.k;
+  double y[maxn][3], q[maxn], part[maxn], sum[3] = {0, 0, 0};
+  for (int i = 0; i < k; i++) {
+    q[i] = 0, part[i] = double(m) / k;
+    for (int e = 0; e < 3; e++)
+      y[i][e] = double(cl.y[i][e]), q[i] += y[i][e] * y[i][e],
+      sum[e] += part[i] * y[i][e];
+  }
+  for (int step = 0; step < relaxsteps; step++) {
+    int up = -1, down = -1;
+    double gup = 0, gdown = 0;
+    for (int i = 0; i < k; i++) {
+      double g = m * q[i] - 2 * (sum[0] * y[i][0] + sum[1] * y[i][1] + sum[2] * y[i][2]);
+      if (part[i] < 1 && (up < 0 || g > gup)) up = i, gup = g;
+      if (part[i] > 0 && (down < 0 || g < gdown)) down = i, gdown = g;
+    }
+    if (up < 0 || down < 0) break;  // k = m: one set
+    double gain = gup - gdown, dy[3], dd = 0;
+    for (int e = 0; e < 3; e++) dy[e] = y[up][e] - y[down][e], dd += dy[e] * dy[e];
+    if (!(gain > 0) || !(dd > 0)) break;  // at the optimum
+    double t = std::min({gain / (2 * dd), 1 - part[up], part[down]});
+    part[up] += t, part[down] -= t;
+    for (int e = 0; e < 3; e++) sum[e] += t * dy[e];
+  }
+  // Within m times the range of the points on each axis, where every sum of
+  // m of them lies, as bound() requires of the c it tries.
+  for (int e = 0; e < 3; e++) {
+    double least = y[0][e], most = y[0][e];
+    for (int i = 1; i < k; i++)
+      least = std::min(least, y[i][e]), most = std::max(most, y[i][e]);
+    double v = std::min(std::max(sum[e], m * least), m * most);
+    if constexpr (std::is_same<Num, double>::value)
+      c[e] = v;
+    else
+      c[e] = Num((long long)(v + (v < 0 ? -0.5 : 0.5)));
+  }
+}
+
 // Sorts first..last so that no element is 'before' the one ahead of it, by
 // insertion: for the few sorts of at most maxn elements that a search makes
 // once, in a fraction of the code and the compile time of std::sort. Where
@@ -2237,19 +2300,24 @@ static void sortby(T *first, T *last, Before before) {
     for (T *j = i; j > first && before(j[0], j[-1]); j--) std::swap(j[0], j[-1]);
 }
 
-// The order to branch on: by weight at the root's c, largest first, points
-// with the same coordinates side by side (then by number). Reorders cl.
+// The order to branch on: by weight at the root's c, largest first, then
+// by weight at 'then' (where all the points of a sphere tie at its centre),
+// points with the same coordinates side by side (then by number). Reorders
+// cl.
 template <class Num>
-static void order(Cloud<Num> &cl, const Num (&c)[3]) {
+static void order(Cloud<Num> &cl, const Num (&c)[3], const Num (&then)[3]) {
   int idx[maxn];
-  Num w[maxn];
+  Num w[maxn], v[maxn];
   for (int i = 0; i < cl.k; i++) {
     idx[i] = i;
     w[i] = Num(m) * cl.q[i] -
            2 * (c[0] * cl.y[i][0] + c[1] * cl.y[i][1] + c[2] * cl.y[i][2]);
+    v[i] = Num(m) * cl.q[i] -
+           2 * (then[0] * cl.y[i][0] + then[1] * cl.y[i][1] + then[2] * cl.y[i][2]);
   }
   sortby(idx, idx + cl.k, [&](int i, int j) {
     if (w[i] != w[j]) return w[i] > w[j];
+    if (v[i] != v[j]) return v[i] > v[j];
     for (int e = 0; e < 3; e++)
       if (cl.y[i][e] != cl.y[j][e]) return cl.y[i][e] < cl.y[j][e];
     return cl.pt[i] < cl.pt[j];
@@ -2371,7 +2439,9 @@ static void swaps(int k, bool (&in)[maxn], Entry entry) {
 // the bound, and the bound's limit and margin:
 // - most: the largest exact total, whole coordinates (the exact route);
 // - first: the first set in mask order whose exact total is the largest,
-//   found by 'most' before it (the exact route, for --points);
+//   found by 'most' before it (the exact route, for --points), or nothing
+//   once the run's nodes pass 'stop'; 'most' also seeks a set of a given
+//   total for the descent (seek());
 // - nearby: the sets whose A(S) is near the best (the fill route).
 // A node has taken the points 'taken' (positions, nt of them) and may take
 // r more from the positions pos..k-1. It first fixes the counts of the
@@ -2397,6 +2467,7 @@ class Dominance {
  public:
   // Whether a node with this key and a total at least 'total' was seen;
   // remembers this one otherwise.
+  void clear() { memset(used, 0, sizeof used); }
   bool dominated(const long long (&sum)[3], int pos, int r, long long total,
                  const Quotas &qs, int groups) {
     Key key;
@@ -2451,6 +2522,12 @@ struct Search {
   // visit.
   Set topset = 0;
   double topwide = -1;
+  Num stepped[3] = {};
+  // most, seeking: any set whose total is 'top' will do; the first one
+  // found is 'found', and the search stops there.
+  bool seeking = false;
+  // first: the count of the run's nodes past which it gives up.
+  long long stop = budget;
   Num ceiling = 0;
   struct Frame {
     Num bound;
@@ -2481,7 +2558,8 @@ struct Search {
       return raw;
   }
   // The root's c: from 0, the steps of bound() for the whole cloud, no
-  // limit; and the least bound there, the ceiling.
+  // limit ('stepped'), or the relaxation's c where its bound is less; and
+  // the least bound there, the ceiling.
   void rootc(Num (&c)[3]) {
     c[0] = c[1] = c[2] = 0;
     int unfixed[maxn];
@@ -2491,8 +2569,16 @@ struct Search {
       none = -DBL_MAX;
     else
       none = -(Num(1) << 120);
-    bound(cl, nullptr, 0, 0, m, unfixed, c, none, ceiling,
-          [this](Num raw, Num cc) { return upper(raw, cc); });
+    auto boundat = [&](Num(&there)[3], Num &u) {
+      bound(cl, nullptr, 0, 0, m, unfixed, there, none, u,
+            [this](Num raw, Num cc) { return upper(raw, cc); });
+    };
+    boundat(c, ceiling);
+    std::copy(c, c + 3, stepped);
+    Num relaxed[3], u;
+    relaxedc(cl, relaxed);
+    boundat(relaxed, u);
+    if (u < ceiling) ceiling = u, std::copy(relaxed, relaxed + 3, c);
   }
   // Counts a node against the budget of the run's searches.
   void count() {
@@ -2553,6 +2639,7 @@ struct Search {
   // A set of m points, 'set', with the exact total 'total' ('nearby': none).
   void leaf(long long total, Set set) {
     if constexpr (rule == Rule::most) {
+      if (seeking && total == top) found = set;
       if (total > top) {
         top = total, topset = set;
         for (int e = 0; e < 3; e++) topsum[e] = takensum(e);
@@ -2588,7 +2675,7 @@ struct Search {
   // the store's cut, argued with fillupper().
   Num limit() const {
     if constexpr (rule == Rule::most)
-      return twice * (Exact(top) + 1);
+      return twice * (Exact(top) + !seeking);
     else if constexpr (rule == Rule::first)
       return twice * Exact(top);
     else
@@ -2606,6 +2693,8 @@ struct Search {
 template <class Num, Rule rule>
 void Search<Num, rule>::dive(int pos, int g, int r, const Num (&parent)[3],
                              long long total, const long long *gain, Set set) {
+  if (rule == Rule::most && seeking && found != ~Set(0)) return;
+  if (rule == Rule::first && stats.nodes > stop) return;
   count();
   if (r == 0) return leaf(total, set);
   Num c[3] = {parent[0], parent[1], parent[2]}, atmost;
@@ -2762,10 +2851,11 @@ static void exactcloud(const long long (&whole)[maxn][3], Cloud<Exact> &cl) {
   }
 }
 
-// The incumbent of 'most': the better of two starts, each improved by
-// swaps: the first m in branching order, and the m farthest from the
-// centre of the points' box (where the corners of a box, which tie, come
-// first). Sets its top and topsum.
+// The incumbent of 'most': the best of three starts, each improved by
+// swaps: the first m in branching order, the m farthest from the centre of
+// the points' box (where the corners of a box, which tie, come first), and
+// the m of largest weight at the stepped c (on a sphere, where every weight
+// ties at the relaxation's c). Sets its top, topset and topsum.
 static void incumbent(Search<Exact, Rule::most> &s) {
   const Cloud<Exact> &cl = s.cl;
   Exact mid[3] = {s.centre[0] / m, s.centre[1] / m, s.centre[2] / m}, far[maxn];
@@ -2776,9 +2866,15 @@ static void incumbent(Search<Exact, Rule::most> &s) {
   }
   sortby(byfar, byfar + cl.k,
          [&](int i, int j) { return far[i] > far[j] || (far[i] == far[j] && i < j); });
-  for (int start = 0; start < 2; start++) {
+  Exact w[maxn];
+  int byw[maxn];
+  for (int i = 0; i < cl.k; i++)
+    byw[i] = i, w[i] = Exact(m) * cl.q[i] - 2 * dot(s.stepped, cl.y[i]);
+  sortby(byw, byw + cl.k,
+         [&](int i, int j) { return w[i] > w[j] || (w[i] == w[j] && i < j); });
+  for (int start = 0; start < 3; start++) {
     bool in[maxn] = {};
-    for (int i = 0; i < m; i++) in[start ? byfar[i] : i] = true;
+    for (int i = 0; i < m; i++) in[start == 2 ? byw[i] : start ? byfar[i] : i] = true;
     swaps<long long>(cl.k, in, [&](int i, int j) { return s.dist[i][j]; });
     long long total = 0;
     for (int i = 0; i < cl.k; i++)
@@ -2804,9 +2900,117 @@ static void centreof(Search<Exact, rule> &s) {
   std::copy(root.centre, root.centre + 3, s.centre);
 }
 
+// A set of m points of the cloud 'from' whose total is 'want', with every
+// point of 'in' and none of 'out'; or ~0 where there is none. A search of
+// 'most' seeking that total over the points not left out, those of 'in'
+// taken before it starts, from the root's c, c at the sum of 'hint' (a set
+// with the total) and the centre.
+static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set hint,
+                const Exact (&c)[3]) {
+  static Search<Exact, Rule::most> ask;
+  static Cloud<Exact> rest;
+  Cloud<Exact> &cl = ask.cl;
+  cl.k = rest.k = 0;
+  for (int i = 0; i < from.k; i++) {
+    Set p = bitof(from.pt[i]);
+    if (out & p) continue;
+    Cloud<Exact> &to = in & p ? cl : rest;
+    to.pt[to.k] = from.pt[i], to.q[to.k] = from.q[i];
+    std::copy(from.y[i], from.y[i] + 3, to.y[to.k++]);
+  }
+  order(rest, c, c);
+  grouping(rest);
+  const int forced = cl.k;
+  for (int i = 0; i < forced; i++) cl.group[i] = -1;
+  for (int j = 0; j < rest.k; j++, cl.k++) {
+    cl.pt[cl.k] = rest.pt[j], cl.q[cl.k] = rest.q[j], cl.group[cl.k] = rest.group[j];
+    std::copy(rest.y[j], rest.y[j] + 3, cl.y[cl.k]);
+  }
+  cl.groups = rest.groups;
+  settle(cl);
+  ask.qs.start(cl);
+  ask.entries();
+  centreof(ask);
+  ask.seen.clear();
+  ask.top = want, ask.topset = hint, ask.ceiling = twice * Exact(want);
+  ask.seeking = true, ask.found = ~Set(0), ask.nt = 0, ask.depth = 0;
+  for (int e = 0; e < 3; e++) {
+    ask.topsum[e] = 0;
+    for (int i = 0; i < from.k; i++)
+      if (hint & bitof(from.pt[i])) ask.topsum[e] += from.y[i][e];
+  }
+  long long gain[maxn] = {}, total = 0;
+  Set set = 0;
+  for (int i = 0; i < forced; i++) {
+    total += gain[i];
+    for (int j = i + 1; j < cl.k; j++) gain[j] += ask.dist[i][j];
+    ask.taken[ask.nt++] = i, set |= bitof(cl.pt[i]);
+  }
+  ask.dive(forced, 0, m - forced, c, total, gain, set);
+  return ask.found;
+}
+
+// The first set in mask order whose total is 'top', from a set 'witness'
+// with it. Mask order decides at the largest point first: from point n
+// down, each point is left out where some set with the total, true to the
+// choices above it, leaves it out, and taken where none does. The witness
+// is always true to the choices, so a point that it leaves out is left out
+// without a question, and at the end the witness is that first set.
+static Set firstwith(const Cloud<Exact> &from, long long top, Set witness,
+                     const Exact (&c)[3]) {
+  Set in = 0, out = 0;
+  for (int p = n; p >= 1; p--) {
+    Set b = bitof(p);
+    if (!(witness & b)) {
+      out |= b;
+      continue;
+    }
+    Set other = seek(from, top, in, out | b, witness, c);
+    if (other != ~Set(0))
+      witness = other, out |= b;
+    else
+      in |= b;
+  }
+  return witness;
+}
+
+// The first set in mask order whose total is that of 'most' ('largest'),
+// by the rule 'first' over the cloud in decreasing order of point; or ~0
+// where that search has not ended after 'stop' nodes of the run.
+static Set firstinmask(const Search<Exact, Rule::most> &largest, long long stop) {
+  static Search<Exact, Rule::first> firstset;
+  Cloud<Exact> &cl = firstset.cl;
+  cl = largest.cl;
+  int byp[maxn];
+  for (int i = 0; i < cl.k; i++) byp[i] = i;
+  sortby(byp, byp + cl.k,
+         [&](int i, int j) { return largest.cl.pt[i] > largest.cl.pt[j]; });
+  for (int i = 0; i < cl.k; i++) {
+    const Cloud<Exact> &from = largest.cl;
+    cl.pt[i] = from.pt[byp[i]], cl.q[i] = from.q[byp[i]];
+    std::copy(from.y[byp[i]], from.y[byp[i]] + 3, cl.y[i]);
+  }
+  cl.groups = 0;
+  firstset.entries();
+  settle(cl);
+  Exact c[3];
+  firstset.rootc(c);
+  centreof(firstset);
+  grouping(cl);
+  firstset.qs.start(cl);
+  firstset.top = largest.top, firstset.topset = largest.topset;
+  firstset.ceiling = twice * Exact(largest.top);
+  std::copy(largest.topsum, largest.topsum + 3, firstset.topsum);
+  firstset.stop = stop;
+  long long gain[maxn] = {};
+  firstset.dive(0, 0, m, c, 0, gain, 0);
+  return stats.nodes > stop ? ~Set(0) : firstset.found;
+}
+
 // The largest exact total of m clean points, 2 <= m <= cleans, and the
 // first set with it when showpoints: 'most' in the branching order, then
-// 'first' in mask order, the largest point first.
+// 'first' in mask order, the largest point first, and where that runs
+// long, the descent (firstwith()).
 static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   stats.route = "wide-exact";
   static Search<Exact, Rule::most> largest;
@@ -2814,8 +3018,7 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   settle(largest.cl);
   Exact c[3];
   largest.rootc(c);
-  Cloud<Exact> bymask = largest.cl;
-  order(largest.cl, c);
+  order(largest.cl, c, largest.stepped);
   grouping(largest.cl);
   settle(largest.cl);
   largest.qs.start(largest.cl);
@@ -2829,26 +3032,17 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
       stats.nodes);
   Best<double> best = {double(largest.top), firstpoints(m)};
   if (largest.top == 0 || !showpoints) return best;
-  static Search<Exact, Rule::first> firstset;
-  Cloud<Exact> &cl = firstset.cl;
-  cl.k = bymask.k, cl.groups = 0;
-  for (int i = 0; i < cl.k; i++) {
-    int from = bymask.k - 1 - i;
-    cl.pt[i] = bymask.pt[from], cl.q[i] = bymask.q[from];
-    for (int e = 0; e < 3; e++) cl.y[i][e] = bymask.y[from][e];
+  // Half of the nodes left for the search in mask order, which settles ties
+  // at once where the sets with the total are few; the rest for the
+  // descent, whose searches branch in the order of the bound.
+  best.set =
+      firstinmask(largest, stats.nodes + (budget - stats.nodes) * firstshare / 100);
+  if (best.set == ~Set(0)) {
+    say("points: no set after %lld nodes in mask order; descending from point %d",
+        stats.nodes, n);
+    best.set = firstwith(largest.cl, largest.top, largest.topset, c);
   }
-  firstset.entries();
-  settle(cl);
-  firstset.rootc(c);
-  centreof(firstset);
-  grouping(cl);
-  firstset.qs.start(cl);
-  firstset.top = largest.top, firstset.topset = largest.topset;
-  firstset.ceiling = twice * Exact(largest.top);
-  std::copy(largest.topsum, largest.topsum + 3, firstset.topsum);
-  firstset.dive(0, 0, m, c, 0, gain, 0);
-  assert(__builtin_popcountll(firstset.found) == m);
-  best.set = firstset.found;
+  assert(__builtin_popcountll(best.set) == m);
   say("points: the first set in mask order after %lld nodes in all", stats.nodes);
   return best;
 }
@@ -2936,7 +3130,7 @@ static Best<double> fillwide() {
   for (int i = 0; i < m; i++) near.topq += qs[i];
   double c[3];
   near.rootc(c);
-  order(cl, c);
+  order(cl, c, near.stepped);
   grouping(cl);
   near.qs.start(cl);
   near.entries();

@@ -595,6 +595,78 @@ TEST(Wide, TheGapOfASearchThatRanOut) {
     }
 }
 
+// The lattice points of the circle x^2 + y^2 = r2 in z = 0, by angle, the
+// first n of them, and a count m: the sets whose sums are 0 (pairs of
+// opposite points, and more) all tie for the answer, and few of them come
+// early in mask order.
+Instance circle(long long r2, int n, int m) {
+  std::vector<std::pair<double, std::array<long long, 2>>> at;
+  for (long long x = 0; x * x <= r2; x++) {
+    long long y = std::llround(std::sqrt(double(r2 - x * x)));
+    if (x * x + y * y != r2) continue;
+    for (long long sx : {1, -1})
+      for (long long sy : {1, -1})
+        if ((sx > 0 || x != 0) && (sy > 0 || y != 0))
+          at.push_back({std::atan2(double(sy * y), double(sx * x)), {sx * x, sy * y}});
+  }
+  std::sort(at.begin(), at.end());
+  Instance in{n, m, {}};
+  for (int p = 0; p < n; p++)
+    for (long long v : {at[size_t(p)].second[0], at[size_t(p)].second[1], 0LL})
+      in.coords.push_back(std::to_string(v));
+  return in;
+}
+
+// The first set in mask order among many ties. The search in mask order
+// settles it at once where the sets with the answer are few, and has half
+// the nodes left; after it, the descent from the largest point, whose
+// searches branch in the order of the bound. The third solver descends at
+// once: its set must be the brute force's for small m, and the first
+// solver's for larger m, on kinds whose sets tie by the thousand.
+TEST(Wide, TheFirstSetByDescent) {
+  Rng r(27);
+  std::vector<Instance> small, large;
+  for (int m = 3; m <= 6; m++) {
+    small.push_back(points(r, grid, 24, m, 1));
+    small.push_back(points(r, corners, 24, m, 1));
+    small.push_back(points(r, doubled, 24, m, 1));
+    small.push_back(circle(5525, 24, m));
+    small.push_back(sphere(r, 24, m, true));
+    large.push_back(points(r, grid, POINTS_LIMIT, 4 * m, 1));
+    large.push_back(points(r, corners, POINTS_LIMIT, 2 * m, 1));
+  }
+  int descents = 0;
+  for (const auto *kind : {&small, &large})
+    for (const Instance &in : *kind) {
+      Outcome descent = run(DESCENT, text(in), {"-pv"});
+      ASSERT_EQ(descent.status, 0) << text(in) << descent.err;
+      descents += descent.err.find("descending from point") != std::string::npos;
+      EXPECT_EQ(descent.out,
+                kind == &small ? brute(in) : run(SOLVER, text(in), {"-p"}).out)
+          << text(in);
+    }
+  EXPECT_GT(descents, 20);
+}
+
+// Points on a circle, whose search in mask order runs past the budget: the
+// descent answers, and its set makes the answer alone.
+TEST(Wide, TheFirstSetOnACircle) {
+  Instance in = circle(32045, POINTS_LIMIT, 20);
+  Outcome descent = run(SOLVER, text(in), {"-pv"});
+  EXPECT_NE(descent.err.find("descending from point"), std::string::npos) << descent.err;
+  Outcome plain = run(SOLVER, text(in)), points = run(SOLVER, text(in), {"-p"});
+  ASSERT_EQ(points.status, 0) << points.err;
+  EXPECT_EQ(points.out, descent.out);
+  std::string answer = plain.out.substr(0, plain.out.size() - 1);
+  EXPECT_EQ(points.out.substr(0, plain.out.size()), plain.out);
+  Outcome refused = points;  // the shape that gapholds() reads, for the set
+  refused.err =
+      "at least " + answer + " (points " +
+      points.out.substr(plain.out.size(), points.out.size() - plain.out.size() - 1) +
+      ") and at most " + answer + "\n";
+  EXPECT_TRUE(gapholds(in, refused, answer));
+}
+
 // More tied sets than the second solver has room for, just below one set
 // that beats them by far more than a rounding: copies of two points in real
 // coordinates, P = (1.2, 1.1, 0.3) and Q = (1.2, -1.1, 0.3), whose pairs all
