@@ -2582,8 +2582,13 @@ struct Search {
   }
   // Counts a node against the budget of the run's searches.
   void count() {
-    if (++stats.nodes > budget)
-      cannot("budget", gap(), "the search needs more than %lld nodes", budget);
+    if (++stats.nodes <= budget) return;
+    if (rule == Rule::first || seeking)  // the largest total is known
+      cannot("budget", gap(),
+             "the search for the first set in mask order with the largest total needs "
+             "more than %lld nodes",
+             budget);
+    cannot("budget", gap(), "the search needs more than %lld nodes", budget);
   }
   // The best set found and a bound on every set. The sets not yet visited
   // are those below the frames with children still to visit and below the

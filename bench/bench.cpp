@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -360,10 +361,14 @@ Ended run_wide(const char *solver, const std::string &input) {
           use.ru_maxrss};
 }
 
-// The kinds of instance past 20 points: coordinates from a fixed seed.
-const char *const wide_kinds[] = {"uniform real",   "integer",      "grid 0..3",
-                                  "cube corners",   "duplicated",   "clustered",
-                                  "clustered real", "mirrored real"};
+// The kinds of instance past 20 points: coordinates from a fixed seed. The
+// sweep takes the first 'swept'; the points near a sphere of radius 1000
+// (directions, rounded to whole numbers or with a jitter of 0.01), where
+// every total is about m^2 R^2 - |sum y|^2, are in the table only.
+const char *const wide_kinds[] = {
+    "uniform real", "integer",        "grid 0..3",     "cube corners",  "duplicated",
+    "clustered",    "clustered real", "mirrored real", "near a sphere", "sphere real"};
+const int swept = 8;
 
 std::string wide_instance(int kind, int n, int m, int seed = 0) {
   std::mt19937_64 gen(unsigned(1000 * kind + n + 7919 * seed));
@@ -379,7 +384,13 @@ std::string wide_instance(int kind, int n, int m, int seed = 0) {
   }
   fprintf(f, "%d %d\n", n, m);
   std::vector<double> c;
-  for (int p = 0; p < n; p++)
+  for (int p = 0; p < n; p++) {
+    double direction[3] = {0, 0, 0}, norm = 1;
+    while (kind >= 8 && (norm > 1 || norm < 0.01)) {
+      norm = 0;
+      for (double &e : direction)
+        e = double(pick(-1000000, 1000000)) / 1e6, norm += e * e;
+    }
     for (int k = 0; k < 3; k++) {
       double v = 0;
       double centre = k == p % 4 - 1 ? 1000 : 0;  // four groups far apart
@@ -405,6 +416,12 @@ std::string wide_instance(int kind, int n, int m, int seed = 0) {
         case 6:
           v = centre + double(pick(-3000000, 3000000)) / 1e6;
           break;
+        case 8:
+          v = double(std::llround(1000 * direction[k] / std::sqrt(norm)));
+          break;
+        case 9:
+          v = 1000 * direction[k] / std::sqrt(norm) + double(pick(-10000, 10000)) / 1e6;
+          break;
         default:
           v = p % 2 == 0 ? double(pick(-1000000000, 1000000000)) / 1e6
               : k == 0   ? -c[size_t(3 * (p - 1))]
@@ -413,6 +430,7 @@ std::string wide_instance(int kind, int n, int m, int seed = 0) {
       c.push_back(v);
       fprintf(f, "%.6f%c", v, k == 2 ? '\n' : ' ');
     }
+  }
   bool failed = ferror(f);
   if (fclose(f) != 0 || failed) {
     fprintf(stderr, "bench: cannot write %s\n", name);
@@ -438,7 +456,7 @@ Ended median_wide(const char *solver, int kind, int n, int m, int seed, int runs
 }
 
 // Whether the kind has coordinates that are not whole numbers apart.
-bool real_kind(int kind) { return kind == 0 || kind >= 6; }
+bool real_kind(int kind) { return kind == 0 || kind == 6 || kind == 7 || kind == 9; }
 
 // For n = 24, 32, 48 and the most points, each kind and a few m: the median time of
 // 'runs' runs and how the solver ended, as a table in Markdown; for m = 24
@@ -487,7 +505,7 @@ int sweep(const char *solver, int runs, int seeds) {
       "| kind | m | slowest | its m, seed | its route | median | limit |\n"
       "|---|---|---|---|---|---|---|\n");
   bool missed = false;
-  for (int kind = 0; kind < int(sizeof wide_kinds / sizeof *wide_kinds); kind++) {
+  for (int kind = 0; kind < swept; kind++) {
     struct Band {
       int low, high;
       double most_ms;

@@ -198,11 +198,13 @@ testing::AssertionResult gapholds(const Instance &in, const Outcome &refused,
   return testing::AssertionSuccess();
 }
 
-// The refusals of a search past 'budget' nodes and of more than 'cap' sets
-// near the best, as refusal() gives them.
-std::string overbudget(long long budget) {
-  return "a: cannot answer exactly: the search needs more than " +
-         std::to_string(budget) + " nodes";
+// The refusals of a search past 'budget' nodes (with the largest total
+// found, in the search for the first set with it) and of more than 'cap'
+// sets near the best, as refusal() gives them.
+std::string overbudget(long long budget, bool known = false) {
+  return std::string("a: cannot answer exactly: the search ") +
+         (known ? "for the first set in mask order with the largest total " : "") +
+         "needs more than " + std::to_string(budget) + " nodes";
 }
 std::string overcap(int cap) {
   return "a: cannot answer exactly: more than " + std::to_string(cap) +
@@ -504,7 +506,9 @@ TEST(Wide, Refusals) {
 
 // The second solver, with a budget of SMALL_BUDGET nodes and room for
 // SMALL_NEARCAP near sets, against the first's line of stats on instances
-// on each side of them: the budget ends a search as it runs, so a run that
+// on each side of them, without --points (whose search for the first set
+// shares what is left between two ways, so that the second's count is not
+// the first's): the budget ends a search as it runs, so a run that
 // took the first past it is refused for the budget; else one whose final
 // best has more near sets than that room is refused for the cap; else the
 // second answers as the first. Where the second's room fills on the way,
@@ -523,8 +527,8 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
     Instance in =
         points(r, kind, large ? POINTS_LIMIT : int(r(24, 28)),
                int(large ? r(17, 31) : r(3, 8)), kind == grid && !large ? 0.1 : 1);
-    Outcome full = run(SOLVER, text(in), {"-vp"});
-    Outcome small = run(SMALL, text(in), {"-vp"});
+    Outcome full = run(SOLVER, text(in), {"-v"});
+    Outcome small = run(SMALL, text(in), {"-v"});
     ASSERT_EQ(full.status, 0) << text(in) << full.err;
     long long nodes = statscount(full.err, "nodes"), near = statscount(full.err, "near");
     ASSERT_GT(nodes, 0) << full.err;
@@ -555,6 +559,28 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
   EXPECT_GT(crowded, 0);
 }
 
+// The lattice points of the circle x^2 + y^2 = r2 in z = 0, by angle, the
+// first n of them, and a count m: the sets whose sums are 0 (pairs of
+// opposite points, and more) all tie for the answer, and few of them come
+// early in mask order.
+Instance circle(long long r2, int n, int m) {
+  std::vector<std::pair<double, std::array<long long, 2>>> at;
+  for (long long x = 0; x * x <= r2; x++) {
+    long long y = std::llround(std::sqrt(double(r2 - x * x)));
+    if (x * x + y * y != r2) continue;
+    for (long long sx : {1, -1})
+      for (long long sy : {1, -1})
+        if ((sx > 0 || x != 0) && (sy > 0 || y != 0))
+          at.push_back({std::atan2(double(sy * y), double(sx * x)), {sx * x, sy * y}});
+  }
+  std::sort(at.begin(), at.end());
+  Instance in{n, m, {}};
+  for (int p = 0; p < n; p++)
+    for (long long v : {at[size_t(p)].second[0], at[size_t(p)].second[1], 0LL})
+      in.coords.push_back(std::to_string(v));
+  return in;
+}
+
 // Points near a sphere of radius 1000 about the origin, rounded to whole
 // numbers or with a jitter of about 0.01: T(S) is about m^2 R^2 - |Y(S)|^2,
 // and a search must prove the shortest sums, which takes it thousands of
@@ -581,40 +607,37 @@ Instance sphere(Rng &r, int n, int m, bool whole) {
 // set and a bound that hold the answer between them.
 TEST(Wide, TheGapOfASearchThatRanOut) {
   Rng r(11);
+  struct Case {
+    Instance in;
+    std::vector<const char *> options;
+  };
+  std::vector<Case> all;
   for (bool whole : {true, false})
-    for (int m : {3, 5, 8, 12}) {
-      Instance in = sphere(r, 24, m, whole);
-      Outcome full = run(SOLVER, text(in));
-      ASSERT_EQ(full.status, 0) << text(in) << full.err;
-      for (const char *option : {"-v", "-vp"}) {
-        Outcome small = run(SMALL, text(in), {option});
-        ASSERT_EQ(stats(small.err, "refused"), "budget") << text(in) << small.err;
-        EXPECT_EQ(stats(small.err, "route"), whole ? "wide-exact" : "wide-fill");
-        EXPECT_TRUE(gapholds(in, small, full.out.substr(0, full.out.find('\n'))));
+    for (int m : {3, 5, 8, 12}) all.push_back({sphere(r, 24, m, whole), {"-v", "-vp"}});
+  // On a circle the largest total comes at once, and the first set with it
+  // runs out.
+  for (int m : {3, 5}) all.push_back({circle(5525, 24, m), {"-vp"}});
+  int known = 0, fills = 0;
+  for (const Case &c : all) {
+    Outcome full = run(SOLVER, text(c.in));
+    ASSERT_EQ(full.status, 0) << text(c.in) << full.err;
+    std::string answer = full.out.substr(0, full.out.find('\n'));
+    for (const char *option : c.options) {
+      Outcome small = run(SMALL, text(c.in), {option});
+      ASSERT_EQ(stats(small.err, "refused"), "budget") << text(c.in) << small.err;
+      EXPECT_TRUE(gapholds(c.in, small, answer));
+      fills += stats(small.err, "route") == "wide-fill";
+      if (refusal(small) == overbudget(SMALL_BUDGET, true)) {  // the answer is known
+        known++;
+        EXPECT_NE(small.err.find(", at least " + answer + " (points"), std::string::npos);
+        EXPECT_NE(small.err.find(") and at most " + answer + "\n"), std::string::npos);
+      } else {
+        EXPECT_EQ(refusal(small), overbudget(SMALL_BUDGET)) << small.err;
       }
     }
-}
-
-// The lattice points of the circle x^2 + y^2 = r2 in z = 0, by angle, the
-// first n of them, and a count m: the sets whose sums are 0 (pairs of
-// opposite points, and more) all tie for the answer, and few of them come
-// early in mask order.
-Instance circle(long long r2, int n, int m) {
-  std::vector<std::pair<double, std::array<long long, 2>>> at;
-  for (long long x = 0; x * x <= r2; x++) {
-    long long y = std::llround(std::sqrt(double(r2 - x * x)));
-    if (x * x + y * y != r2) continue;
-    for (long long sx : {1, -1})
-      for (long long sy : {1, -1})
-        if ((sx > 0 || x != 0) && (sy > 0 || y != 0))
-          at.push_back({std::atan2(double(sy * y), double(sx * x)), {sx * x, sy * y}});
   }
-  std::sort(at.begin(), at.end());
-  Instance in{n, m, {}};
-  for (int p = 0; p < n; p++)
-    for (long long v : {at[size_t(p)].second[0], at[size_t(p)].second[1], 0LL})
-      in.coords.push_back(std::to_string(v));
-  return in;
+  EXPECT_GT(known, 0);
+  EXPECT_GT(fills, 0);
 }
 
 // The first set in mask order among many ties. The search in mask order
