@@ -1902,6 +1902,143 @@ struct Gap {
   refuse(key, &gap, why, args);
 }
 
+// The lattice spanned by integer vectors, in echelon form: rows b[0..rank-1],
+// row t with its first nonzero entry, positive, in column col[t], the
+// columns increasing, so that the entries of a vector of it before col[t]
+// are set by its coefficients of rows 0..t-1 alone. 'fine' while every entry
+// stays within 2^60; a lattice that is not is never used.
+struct Lattice {
+  int rank = 0, col[3] = {};
+  long long b[3][3] = {};
+  bool fine = true;
+
+  // Adds v to the vectors that span it: Euclid's steps on each pivot column
+  // (rows t and v keep the lattice that they span), then v, if anything of
+  // it is left, as a new row.
+  void add(const long long (&v)[3]) {
+    Exact w[3] = {v[0], v[1], v[2]};
+    for (int t = 0; t <= rank && fine; t++) {
+      int first = 0;
+      while (first < 3 && w[first] == 0) first++;
+      if (first == 3) return;
+      if (t == rank || first < col[t]) {  // a new pivot: a row of its own
+        for (int u = rank; u > t; u--)
+          col[u] = col[u - 1], std::copy(b[u - 1], b[u - 1] + 3, b[u]);
+        Exact sign = w[first] < 0 ? -1 : 1;
+        for (int e = 0; e < 3; e++) fine = fine && put(b[t][e], sign * w[e]);
+        col[t] = first, rank++;
+        return reduce();
+      }
+      if (first > col[t]) continue;
+      // g = s b + u v, from Euclid's steps on the two pivots.
+      Exact g = b[t][first], h = w[first], s = 1, u = 0, s1 = 0, u1 = 1;
+      while (h != 0) {  // s b + u v = g, s1 b + u1 v = h
+        Exact q = g / h, rest = g - q * h;
+        g = h, h = rest;
+        Exact ns = s - q * s1, nu = u - q * u1;
+        s = s1, u = u1, s1 = ns, u1 = nu;
+      }
+      if (g < 0) g = -g, s = -s, u = -u;
+      Exact bg = b[t][first] / g, vg = w[first] / g;
+      for (int e = 0; e < 3 && fine; e++) {
+        Exact kept = s * b[t][e] + u * w[e];
+        w[e] = vg * b[t][e] - bg * w[e];
+        fine = put(b[t][e], kept) && w[e] >= -(Exact(1) << 60) && w[e] <= Exact(1) << 60;
+      }
+    }
+  }
+  // Whether it is the lattice of 'step' on each axis (0: none), which holds
+  // it: the same rank, and the product of the pivots the same.
+  bool box(const long long (&step)[3]) const {
+    Exact volume = 1, pivots = 1;
+    int axes = 0;
+    for (int e = 0; e < 3; e++)
+      if (step[e] != 0) axes++, volume *= step[e];
+    for (int t = 0; t < rank; t++) pivots *= b[t][col[t]];
+    return axes == rank && volume == pivots;
+  }
+
+ private:
+  static bool put(long long &to, Exact v) {
+    if (v < -(Exact(1) << 60) || v > Exact(1) << 60) return false;
+    to = (long long)v;
+    return true;
+  }
+  // Keeps the entries small: each row less the multiple of every later row
+  // that brings its entry in that row's pivot column into 0..pivot - 1.
+  void reduce() {
+    for (int t = rank - 2; t >= 0; t--)
+      for (int u = t + 1; u < rank && fine; u++) {
+        long long p = b[u][col[u]], e = b[t][col[u]], q = e / p - (e % p < 0);
+        for (int k = 0; k < 3 && fine; k++)
+          fine = put(b[t][k], Exact(b[t][k]) - Exact(q) * b[u][k]);
+      }
+  }
+};
+
+// The least |v - target|^2 over the vectors v of a lattice, exactly: a
+// branch and bound over the coefficients z_0, z_1, ... in turn, each from
+// the one nearest its pivot column outwards (so that the error there only
+// grows), the columns that they settle counted as they go; or -1 after
+// more than 'most' steps, or where a difference would pass 2^62.
+class Nearest {
+ public:
+  Nearest(const Lattice &lattice, const Exact (&to)[3], int most)
+      : l(lattice), target(to), left(most) {}
+  Exact run() {
+    const Exact zero[3] = {0, 0, 0};
+    Exact cost = 0;
+    if (add(zero, 0, l.rank ? l.col[0] : 3, cost)) down(0, zero, cost);
+    return lost ? -1 : best;
+  }
+
+ private:
+  const Lattice &l;
+  const Exact (&target)[3];
+  int left;
+  Exact best = -1;
+  bool lost = false;
+  static constexpr Exact far = Exact(1) << 62;
+
+  // Adds the squared differences of columns from..to-1 to cost.
+  bool add(const Exact (&sum)[3], int from, int to, Exact &cost) {
+    for (int e = from; e < to; e++) {
+      Exact off = sum[e] - target[e];
+      if (off < -far || off > far) return !(lost = true);
+      cost += off * off;
+    }
+    return true;
+  }
+  // 'sum': of the rows chosen before row t; 'cost': the columns
+  // before col[t], which the rows from t on leave as they are.
+  void down(int t, const Exact (&sum)[3], Exact cost) {
+    if (t == l.rank) {
+      if (best < 0 || cost < best) best = cost;
+      return;
+    }
+    const int p = l.col[t], to = t + 1 < l.rank ? l.col[t + 1] : 3;
+    const Exact pivot = l.b[t][p], want = target[p] - sum[p];
+    Exact under = want / pivot - (want % pivot < 0),
+          over = under + 1;  // around want / pivot
+    while (!lost) {
+      if (--left < 0) return void(lost = true);
+      Exact below = want - under * pivot, above = over * pivot - want;
+      bool lower = below <= above;
+      Exact z = lower ? under : over, error = lower ? below : above;
+      if (error > far) return void(lost = true);
+      if (best >= 0 && cost + error * error >= best) return;  // and every z beyond
+      Exact next[3], more = cost;
+      for (int e = 0; e < 3; e++) next[e] = sum[e] + z * l.b[t][e];
+      if (!add(next, p, to, more)) return;
+      if (best < 0 || more < best) down(t + 1, next, more);
+      if (lower)
+        under--;
+      else
+        over++;
+    }
+  }
+};
+
 // The points of a search, each at a position 0..k-1 in the order it is
 // branched on, point pt[i] at position i: coordinates y shifted, q = |y|^2.
 // Near points form groups (grouping()), group[i] >= 0, or -1 for a point of
@@ -1916,6 +2053,10 @@ struct Cloud {
   // differences and their least and largest y (for wholeof()); y and q in
   // 64 bits, and whether every |y| is at most 2^22 (for boundin64()).
   long long step[maxn][3], low[maxn][3], high[maxn][3], ny[maxn][3], nq[maxn];
+  // And the lattice of the differences of positions i..k-1, where it is
+  // finer than that of their divisors on each axis (strict).
+  Lattice lattice[maxn];
+  bool strict[maxn];
   bool in64;
 };
 
@@ -2089,10 +2230,15 @@ static bool boundat(const Cloud<Num> &cl, const int *taken, int nt,
 // greatest common divisor of their differences, so the set's sum lies on
 // base_e + step_e Z (base_e: the taken sum + r times the first free y_e),
 // and |sum - c|^2 is at least the squared distance from c to that lattice,
-// which the bound may subtract (T(S) = sum W + |c|^2 - |sum - c|^2). And a
-// c worth trying: the taken sum plus r times the centre of the free points'
-// box, where the bound is exact for sets of symmetric points, such as the
-// corners of a box, that tie.
+// which the bound may subtract (T(S) = sum W + |c|^2 - |sum - c|^2). In
+// three dimensions at once, the sum lies on base + L, L the lattice of the
+// differences of the free points, inside the lattice of the axes and often
+// finer (points of a sphere of odd radius^2 have odd x + y + z, so their
+// differences even ones, and an odd m cannot sum to 0): where it is finer
+// (Cloud::strict), the exact distance to base + L (Nearest), if it comes in
+// a few steps. And a c worth trying: the taken sum plus r times the centre
+// of the free points' box, where the bound is exact for sets of symmetric
+// points, such as the corners of a box, that tie.
 static long long gcd(long long u, long long v) {
   while (v != 0) u %= v, std::swap(u, v);
   return u < 0 ? -u : u;
@@ -2103,11 +2249,13 @@ struct Whole {
   long long base[3] = {}, step[3] = {};
   Num centre[3] = {};
   bool on = false;
+  const Lattice *lattice = nullptr;
 };
 
 // Sets the cloud's suffixes and 'in64' (see Cloud), for its order as it is:
-// the divisor of positions i..k-1 is that of i + 1..k-1 and y_{i+1} - y_i,
-// since those differences give every y_j - y_i, j > i, as sums.
+// the divisor (and the lattice) of positions i..k-1 is that of i + 1..k-1
+// and y_{i+1} - y_i, since those differences give every y_j - y_i, j > i,
+// as sums.
 static void settle(Cloud<Exact> &cl) {
   const long long range = 1LL << smallbits;
   cl.in64 = true;
@@ -2122,6 +2270,15 @@ static void settle(Cloud<Exact> &cl) {
       cl.ny[i][e] = v;
       cl.in64 = cl.in64 && v >= -range && v <= range;
     }
+    Lattice &l = cl.lattice[i];
+    l = Lattice();
+    if (i < cl.k - 1) {
+      l = cl.lattice[i + 1];
+      long long apart[3];
+      for (int e = 0; e < 3; e++) apart[e] = cl.ny[i + 1][e] - cl.ny[i][e];
+      l.add(apart);
+    }
+    cl.strict[i] = l.fine && !l.box(cl.step[i]);
   }
 }
 
@@ -2158,9 +2315,11 @@ static Whole<Exact> wholeof(const Cloud<Exact> &cl, const Exact (&taken)[3], int
     w.base[e] = sum + r * first, w.step[e] = cl.step[from][e];
     w.centre[e] = Exact(sum) + Exact(r) * ((cl.low[from][e] + cl.high[from][e]) / 2);
   }
+  if (cl.strict[from]) w.lattice = &cl.lattice[from];
   return w;
 }
 
+const int nearsteps = 64;  // the most steps of one Nearest
 template <class Num>
 static Num offlattice(const Whole<Num> &, const Num (&)[3]) {
   return 0;
@@ -2178,6 +2337,11 @@ static Exact offlattice(const Whole<Exact> &w, const Exact (&c)[3]) {
       off = std::min(off, w.step[e] - off);
     }
     gap += Exact(off) * off;
+  }
+  if (w.on && w.lattice) {
+    Exact to[3] = {c[0] - w.base[0], c[1] - w.base[1], c[2] - w.base[2]};
+    Exact exact = Nearest(*w.lattice, to, nearsteps).run();
+    if (exact > gap) gap = exact;
   }
   return gap;
 }

@@ -581,6 +581,40 @@ Instance circle(long long r2, int n, int m) {
   return in;
 }
 
+// n of the lattice points of the sphere x^2 + y^2 + z^2 = r2, in an order
+// of 'r', and a count m. For an odd r2, x + y + z is odd on every point, so
+// the sums of m points lie on a lattice finer than the divisors of each
+// axis say (an odd m cannot sum to 0), which the search's bound uses.
+Instance latticesphere(Rng &r, long long r2, int n, int m) {
+  std::vector<std::array<long long, 3>> at;
+  long long top = std::llround(std::sqrt(double(r2)));
+  for (long long x = -top; x <= top; x++)
+    for (long long y = -top; y <= top; y++) {
+      long long rest = r2 - x * x - y * y,
+                z = rest < 0 ? -1 : std::llround(std::sqrt(double(rest)));
+      if (z < 0 || z * z != rest) continue;
+      at.push_back({x, y, z});
+      if (z != 0) at.push_back({x, y, -z});
+    }
+  for (size_t i = at.size() - 1; i > 0; i--)
+    std::swap(at[i], at[size_t(r(0, (long long)i))]);
+  Instance in{n, m, {}};
+  for (int p = 0; p < n; p++)
+    for (long long v : at[size_t(p)]) in.coords.push_back(std::to_string(v));
+  return in;
+}
+
+// Lattice points of spheres, where the bound subtracts the distance to the
+// lattice of the sums: against the plain algorithm at 21 points, with and
+// without --points, and against the brute force at more points for small m.
+TEST(Wide, SpheresOfLatticePoints) {
+  Rng r(33);
+  for (long long r2 : {1105, 2025, 10201})
+    for (int m : {5, 9}) EXPECT_TRUE(same(latticesphere(r, r2, 21, m), REFERENCE24));
+  for (long long r2 : {1105, 10201})
+    for (int m : {3, 4}) EXPECT_TRUE(brutesame(latticesphere(r, r2, 40, m)));
+}
+
 // Points near a sphere of radius 1000 about the origin, rounded to whole
 // numbers or with a jitter of about 0.01: T(S) is about m^2 R^2 - |Y(S)|^2,
 // and a search must prove the shortest sums, which takes it thousands of
