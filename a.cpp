@@ -3120,25 +3120,29 @@ static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set h
 }
 
 // The first set in mask order whose total is 'top', from a set 'witness'
-// with it. Mask order decides at the largest point first: from point n
-// down, each point is left out where some set with the total, true to the
-// choices above it, leaves it out, and taken where none does. The witness
-// is always true to the choices, so a point that it leaves out is left out
-// without a question, and at the end the witness is that first set.
+// with it. Mask order decides at the largest point first, so the first set
+// F takes, after the points 'in' already known to be in it, the least h
+// such that some set with the total takes 'in' and otherwise only points
+// up to h (below the last point found): found by halving, each question a
+// search that leaves out the points above h, each set found the new
+// witness (its largest point may be below h). The witness always takes
+// 'in' and is a set with the total, so its largest other point bounds h.
 static Set firstwith(const Cloud<Exact> &from, long long top, Set witness,
                      const Exact (&c)[3]) {
-  Set in = 0, out = 0;
-  for (int p = n; p >= 1; p--) {
-    Set b = bitof(p);
-    if (!(witness & b)) {
-      out |= b;
-      continue;
+  Set in = 0;
+  auto largest = [&](Set s) { return 64 - __builtin_clzll(s); };  // s != 0
+  while (__builtin_popcountll(in) < m) {
+    int none = 0, one = largest(witness & ~in);  // no set up to none; one up to one
+    while (one - none > 1) {
+      int h = (none + one) / 2;
+      Set other = seek(from, top, in, ~firstpoints(h) & ~in, witness, c);
+      if (other == ~Set(0)) {
+        none = h;
+      } else {
+        witness = other, one = largest(witness & ~in);
+      }
     }
-    Set other = seek(from, top, in, out | b, witness, c);
-    if (other != ~Set(0))
-      witness = other, out |= b;
-    else
-      in |= b;
+    in |= bitof(one);
   }
   return witness;
 }
