@@ -2012,11 +2012,11 @@ class Nearest {
   // 'sum': of the rows chosen before row t; 'cost': the columns
   // before col[t], which the rows from t on leave as they are.
   void down(int t, const Exact (&sum)[3], Exact cost) {
-    if (t == l.rank) {
+    if (t >= l.rank || t >= 3) {  // rank <= 3: the second says so to the compiler
       if (best < 0 || cost < best) best = cost;
       return;
     }
-    const int p = l.col[t], to = t + 1 < l.rank ? l.col[t + 1] : 3;
+    const int p = l.col[t], to = t + 1 < l.rank && t + 1 < 3 ? l.col[t + 1] : 3;
     const Exact pivot = l.b[t][p], want = target[p] - sum[p];
     Exact under = want / pivot - (want % pivot < 0),
           over = under + 1;  // around want / pivot
@@ -2319,13 +2319,18 @@ static Whole<Exact> wholeof(const Cloud<Exact> &cl, const Exact (&taken)[3], int
   return w;
 }
 
-const int nearsteps = 64;  // the most steps of one Nearest
+// The least |sum - c|^2 by the axes' lattices; and by the finer one, where
+// there is one and Nearest comes in its steps (else 0): the larger holds.
+template <class Num>
+static Num offaxes(const Whole<Num> &, const Num (&)[3]) {
+  return 0;
+}
 template <class Num>
 static Num offlattice(const Whole<Num> &, const Num (&)[3]) {
   return 0;
 }
 
-static Exact offlattice(const Whole<Exact> &w, const Exact (&c)[3]) {
+static Exact offaxes(const Whole<Exact> &w, const Exact (&c)[3]) {
   Exact gap = 0;
   for (int e = 0; e < 3 && w.on; e++) {
     // |c_e| and |base_e| are at most maxn * 2^29 <= 2^35 (exactcloud()), so
@@ -2338,12 +2343,14 @@ static Exact offlattice(const Whole<Exact> &w, const Exact (&c)[3]) {
     }
     gap += Exact(off) * off;
   }
-  if (w.on && w.lattice) {
-    Exact to[3] = {c[0] - w.base[0], c[1] - w.base[1], c[2] - w.base[2]};
-    Exact exact = Nearest(*w.lattice, to, nearsteps).run();
-    if (exact > gap) gap = exact;
-  }
   return gap;
+}
+
+const int nearsteps = 64;  // the most steps of one Nearest
+static Exact offlattice(const Whole<Exact> &w, const Exact (&c)[3]) {
+  if (!w.on || !w.lattice) return 0;
+  Exact to[3] = {c[0] - w.base[0], c[1] - w.base[1], c[2] - w.base[2]};
+  return std::max(Exact(0), Nearest(*w.lattice, to, nearsteps).run());
 }
 
 const int tries = 6;  // the most values of c that one node tries
@@ -2368,11 +2375,17 @@ static bool bound(const Cloud<Num> &cl, const int *taken, int nt, int from, int 
   Buckets<Num> bs;
   bucketsof(cl, taken, nt, from, r, quota, bs);
   Whole<Num> whole = wholeof(cl, bs.takeny, from, r);
-  // The bound at one c; false where no completion meets the quotas.
+  // The bound at one c; false where no completion meets the quotas. The
+  // finer lattice only where the axes' leave the bound at the limit.
   auto boundof = [&](const Num(&there)[3], Num(&pick)[3], Num &u) {
     Num cc, raw;
     if (!boundat(cl, taken, nt, bs, there, pick, cc, raw)) return false;
-    u = upper(raw - offlattice(whole, there), cc);
+    Num axes = offaxes(whole, there);
+    u = upper(raw - axes, cc);
+    if (!(u < limit)) {
+      Num finer = offlattice(whole, there);
+      if (finer > axes) u = upper(raw - finer, cc);
+    }
     return true;
   };
   const Num *centre = whole.on ? whole.centre : nullptr;
