@@ -1860,7 +1860,8 @@ static_assert(double(maxn) * maxn * guard <= 0x1p1000,
 static int cleans, clean[maxn];  // the points without a NaN coordinate, ascending
 
 // What a search that ran out knows of the answer: it is at least 'best',
-// the f of the set 'set' of m points, and at most 'most'.
+// the f of the set 'set' of m points (past m = 20 where the sums round, a
+// lower bound of it), and at most 'most'.
 struct Gap {
   double best, most;
   Set set;
@@ -2784,7 +2785,14 @@ struct Search {
       // nine decimals of the line, which round to nearest, are not below it.
       double atmost =
           std::max(most, topwide) * (1 + store.margin()) * (1 + 0x1p-40) + 1e-9;
-      return {subfill(topset), atmost, topset};
+      // Past 20 points in a set, its fill would take a table of its own,
+      // which a refusal does not allocate: f[S] >= A(S) (1 - g) / (1 + g)
+      // >= A(S) (1 - w), less as above, so that the nine decimals are not
+      // above it.
+      double least =
+          m <= 20 ? subfill(topset)
+                  : std::max(0.0, topwide * (1 - store.margin()) * (1 - 0x1p-40) - 1e-9);
+      return {least, atmost, topset};
     } else {
       // Totals are whole numbers and bounds 'twice' them; no total exceeds
       // the sum of all entries, which is below 2^53.

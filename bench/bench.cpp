@@ -385,7 +385,7 @@ std::string wide_instance(int kind, int n, int m, int seed = 0) {
   fprintf(f, "%d %d\n", n, m);
   std::vector<double> c;
   for (int p = 0; p < n; p++) {
-    double direction[3] = {0, 0, 0}, norm = 1;
+    double direction[3] = {0, 0, 0}, norm = 2;  // none yet
     while (kind >= 8 && (norm > 1 || norm < 0.01)) {
       norm = 0;
       for (double &e : direction)

@@ -168,7 +168,8 @@ Instance twoplaces(int a, int b, int m) {
 // What a refusal for the budget says of the answer, "at least X (points P)
 // and at most Y", against the answer 'want' of the solver that answered:
 // P is m points, one solver run over them alone makes X (the f of that
-// set), and X <= want <= Y, as the nine decimals of each read back.
+// set; past m = 20 in real coordinates, at least X), and X <= want <= Y,
+// as the nine decimals of each read back.
 testing::AssertionResult gapholds(const Instance &in, const Outcome &refused,
                                   const std::string &want) {
   const std::string head = "at least ", mid = " (points", tail = ") and at most ";
@@ -191,7 +192,10 @@ testing::AssertionResult gapholds(const Instance &in, const Outcome &refused,
   }
   Outcome alone = run(SOLVER, text(set));
   double x = std::stod(best), y = std::stod(bound), answer = std::stod(want);
-  if (set.n != in.m || alone.out != best + "\n" || !(x <= answer && answer <= y))
+  bool made = alone.out == best + "\n" ||
+              (in.m > 20 && stats(refused.err, "route") == "wide-fill" &&
+               x <= std::stod(alone.out));
+  if (set.n != in.m || !made || !(x <= answer && answer <= y))
     return testing::AssertionFailure()
            << text(in) << "[" << refused.err << "]: the set alone makes [" << alone.out
            << "], the answer is " << want;
@@ -648,6 +652,8 @@ TEST(Wide, TheGapOfASearchThatRanOut) {
   std::vector<Case> all;
   for (bool whole : {true, false})
     for (int m : {3, 5, 8, 12}) all.push_back({sphere(r, 24, m, whole), {"-v", "-vp"}});
+  // Reals past m = 20, whose best set is not filled for the line.
+  all.push_back({sphere(r, 28, 21, false), {"-v"}});
   // On a circle the largest total comes at once, and the first set with it
   // runs out.
   for (int m : {3, 5}) all.push_back({circle(5525, 24, m), {"-vp"}});
