@@ -164,7 +164,8 @@ TEST(Differential, OrderOfAdditionsShows) {
   Rng r(99);
   int differ = 0;
   for (int i = 0; i < 40; i++) {
-    Instance in = random(r, int(r(6, 10)), int(r(3, 6)), large);
+    int n = int(r(6, 10)), m = int(r(3, 6));  // in this order, for every compiler
+    Instance in = random(r, n, m, large);
     std::string want = reference(text(in)).out;
     differ += fixedorder(in) != want;
     EXPECT_EQ(run(SOLVER, text(in)).out, want) << text(in);

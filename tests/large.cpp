@@ -528,9 +528,9 @@ TEST(Wide, EachSideOfTheBudgetAndTheCap) {
     // the most points, where thousands of sets nearly tie.
     Kind kind = i % 3 == 1 ? clustered : grid;
     bool large = i % 3 == 0;
-    Instance in =
-        points(r, kind, large ? POINTS_LIMIT : int(r(24, 28)),
-               int(large ? r(17, 31) : r(3, 8)), kind == grid && !large ? 0.1 : 1);
+    int n = large ? POINTS_LIMIT : int(r(24, 28));  // before m, for every compiler
+    int m = int(large ? r(17, 31) : r(3, 8));
+    Instance in = points(r, kind, n, m, kind == grid && !large ? 0.1 : 1);
     Outcome full = run(SOLVER, text(in), {"-v"});
     Outcome small = run(SMALL, text(in), {"-v"});
     ASSERT_EQ(full.status, 0) << text(in) << full.err;

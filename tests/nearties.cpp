@@ -94,7 +94,8 @@ TEST(NearTies, SymmetricConfigurations) {
   std::vector<Instance> all;
   for (int n = 9; n <= 14; n++)
     for (int m = 3; m <= n - 2; m++) {
-      all.push_back(grid(r, n, m, int(r(1, 4)), scales[r(0, 5)]));
+      int step = int(r(1, 4));  // before the scale, for every compiler
+      all.push_back(grid(r, n, m, step, scales[r(0, 5)]));
       all.push_back(symmetric(r, n, m, r(0, 1)));
     }
   int differ = 0;
@@ -126,7 +127,8 @@ static std::vector<Routed> hairAhead() {
   std::vector<Instance> all;
   for (int units = 1; units <= 1 << 12; units *= 8)
     for (int n : {10, 13, 20}) {
-      all.push_back(grid(r, n, int(r(3, n - 2)), 2, scales[r(0, 5)]));
+      int m = int(r(3, n - 2));  // before the scale, for every compiler
+      all.push_back(grid(r, n, m, 2, scales[r(0, 5)]));
       all.push_back(copies(r, n - 10, n / 2, {10}));
       for (Instance *in : {&all.end()[-2], &all.end()[-1]}) {
         std::string &c = in->coords[size_t(r(0, 3 * n - 1))];
