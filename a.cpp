@@ -3169,9 +3169,11 @@ static Set firstwith(const Cloud<Exact> &from, long long top, Set witness,
 }
 
 // The first set in mask order whose total is that of 'most' ('largest'),
-// by the rule 'first' over the cloud in decreasing order of point; or ~0
-// where that search has not ended after 'stop' nodes of the run.
-static Set firstinmask(const Search<Exact, Rule::most> &largest, long long stop) {
+// by the rule 'first' over the cloud in decreasing order of point, from
+// the root's c of 'most'; or ~0 where that search has not ended after
+// 'stop' nodes of the run.
+static Set firstinmask(const Search<Exact, Rule::most> &largest, const Exact (&c)[3],
+                       long long stop) {
   static Search<Exact, Rule::first> firstset;
   Cloud<Exact> &cl = firstset.cl;
   cl = largest.cl;
@@ -3187,8 +3189,6 @@ static Set firstinmask(const Search<Exact, Rule::most> &largest, long long stop)
   cl.groups = 0;
   firstset.entries();
   settle(cl);
-  Exact c[3];
-  firstset.rootc(c);
   centreof(firstset);
   grouping(cl);
   firstset.qs.start(cl);
@@ -3230,7 +3230,7 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   // at once where the sets with the total are few; the rest for the
   // descent, whose searches branch in the order of the bound.
   best.set =
-      firstinmask(largest, stats.nodes + (budget - stats.nodes) * firstshare / 100);
+      firstinmask(largest, c, stats.nodes + (budget - stats.nodes) * firstshare / 100);
   if (best.set == ~Set(0)) {
     say("points: no set after %lld nodes in mask order; descending from point %d",
         stats.nodes, n);
