@@ -174,9 +174,13 @@ const long long budget = A_BUDGET;
 const int nearcap = A_NEARCAP;
 // The share of the nodes left, in percent, that the exact route's search
 // for the first set in mask order may take before the descent takes over
-// (exactwide()); the tests build a solver that descends at once.
+// (exactwide()); the tests build a solver that descends at once. Chosen by
+// measurement (points of spheres and circles, and the instances of every
+// kind past 20 points): the descent needs little where it is needed (a
+// circle of 64 lattice points, 92,000 nodes), the search in mask order
+// most of it on lattice points of spheres.
 #ifndef A_FIRSTSHARE
-#define A_FIRSTSHARE 50
+#define A_FIRSTSHARE 90
 #endif
 const int firstshare = A_FIRSTSHARE;
 static_assert(firstshare >= 0 && firstshare <= 100, "a share in percent");
@@ -3226,7 +3230,7 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
       stats.nodes);
   Best<double> best = {double(largest.top), firstpoints(m)};
   if (largest.top == 0 || !showpoints) return best;
-  // Half of the nodes left for the search in mask order, which settles ties
+  // Most of the nodes left for the search in mask order, which settles ties
   // at once where the sets with the total are few; the rest for the
   // descent, whose searches branch in the order of the bound.
   best.set =
