@@ -172,18 +172,21 @@ static_assert(low >= 2 && low <= 7, "low from 2 to 7");
 #endif
 const long long budget = A_BUDGET;
 const int nearcap = A_NEARCAP;
-// The share of the nodes left, in percent, that the exact route's search
-// for the first set in mask order may take before the descent takes over
-// (exactwide()); the tests build a solver that descends at once. Chosen by
-// measurement (points of spheres and circles, and the instances of every
-// kind past 20 points): the descent needs little where it is needed (a
-// circle of 64 lattice points, 92,000 nodes), the search in mask order
-// most of it on lattice points of spheres.
-#ifndef A_FIRSTSHARE
-#define A_FIRSTSHARE 90
+// The nodes that the exact route's search for the first set in mask order
+// may take before the descent takes over (exactwide()): 'firsttimes' times
+// those of the search for the largest total, and at least 'firstleast'.
+// Where few sets tie it ends in about as many; where it runs far past them,
+// the descent does better (a circle of 64 lattice points: past 2,000,000
+// nodes in mask order, 92,000 in the descent). Chosen by measurement on
+// points of spheres and circles and on every kind past 20 points. The
+// tests build a solver that descends at once (both 0).
+#ifndef A_FIRSTTIMES
+#define A_FIRSTTIMES 8
 #endif
-const int firstshare = A_FIRSTSHARE;
-static_assert(firstshare >= 0 && firstshare <= 100, "a share in percent");
+#ifndef A_FIRSTLEAST
+#define A_FIRSTLEAST 131072
+#endif
+const long long firsttimes = A_FIRSTTIMES, firstleast = A_FIRSTLEAST;
 // The most points of one fill, past 20 points: its table is a ring of
 // 2^27 doubles, 1 GiB. And the most totals that the fills of one instance
 // may make in all, kept sets times 2^m: beyond, it is refused, a count as
@@ -3230,11 +3233,12 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
       stats.nodes);
   Best<double> best = {double(largest.top), firstpoints(m)};
   if (largest.top == 0 || !showpoints) return best;
-  // Most of the nodes left for the search in mask order, which settles ties
-  // at once where the sets with the total are few; the rest for the
-  // descent, whose searches branch in the order of the bound.
-  best.set =
-      firstinmask(largest, c, stats.nodes + (budget - stats.nodes) * firstshare / 100);
+  // The search in mask order first, which settles ties at once where the
+  // sets with the total are few; then the descent, whose searches branch in
+  // the order of the bound.
+  long long used = stats.nodes;
+  best.set = firstinmask(
+      largest, c, std::min(budget, used + std::max(firstleast, firsttimes * used)));
   if (best.set == ~Set(0)) {
     say("points: no set after %lld nodes in mask order; descending from point %d",
         stats.nodes, n);

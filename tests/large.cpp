@@ -681,12 +681,12 @@ TEST(Wide, TheGapOfASearchThatRanOut) {
 }
 
 // The first set in mask order among many ties. The search in mask order
-// settles it at once where the sets with the answer are few, and has most
-// of the nodes left; after it, the descent, which finds the points of the
-// first set from the largest down by halving, with searches that branch in
-// the order of the bound. The third solver descends at
-// once: its set must be the brute force's for small m, and the first
-// solver's for larger m, on kinds whose sets tie by the thousand.
+// settles it at once where the sets with the answer are few, and may take
+// eight times the nodes of the first search (at least 131,072); after it, the descent,
+// which finds the points of the first set from the largest down by halving, with searches
+// that branch in the order of the bound. The third solver descends at once: its set must
+// be the brute force's for small m, and the first solver's for larger m, on kinds whose
+// sets tie by the thousand.
 TEST(Wide, TheFirstSetByDescent) {
   Rng r(27);
   std::vector<Instance> small, large;
