@@ -2119,13 +2119,18 @@ static Exact dot(const Exact (&c)[3], const Exact (&y)[3]) {
   return times(c[0], y[0]) + times(c[1], y[1]) + times(c[2], y[2]);
 }
 
+// W_i = m |y_i|^2 - 2 c . y_i, the weight of the point at position i at c.
+template <class Num>
+static Num weightof(const Cloud<Num> &cl, int i, const Num (&c)[3]) {
+  return Num(m) * cl.q[i] - 2 * dot(c, cl.y[i]);
+}
+
 // The sum of W over the taken points: for doubles one by one, in order, as
 // the fill route's margin counts them; exact, from their sums of y and q.
 static double takenweight(const Cloud<double> &cl, const int *taken, int nt,
                           const Buckets<double> &, const double (&c)[3]) {
   double total = 0;
-  for (int t = 0; t < nt; t++)
-    total += double(m) * cl.q[taken[t]] - 2 * dot(c, cl.y[taken[t]]);
+  for (int t = 0; t < nt; t++) total += weightof(cl, taken[t], c);
   return total;
 }
 static Exact takenweight(const Cloud<Exact> &, const int *, int, const Buckets<Exact> &bs,
@@ -2210,7 +2215,7 @@ static bool boundat(const Cloud<Num> &cl, const int *taken, int nt,
   std::copy(bs.spare, bs.spare + free, spare);
   for (int t = 0; t < free; t++) {
     int i = spare[t];
-    w[i] = Num(m) * cl.q[i] - 2 * dot(c, cl.y[i]);
+    w[i] = weightof(cl, i, c);
   }
   Num total = takenweight(cl, taken, nt, bs, c);
   std::copy(bs.takeny, bs.takeny + 3, pick);
@@ -2495,10 +2500,7 @@ static void order(Cloud<Num> &cl, const Num (&c)[3], const Num (&then)[3]) {
   Num w[maxn], v[maxn];
   for (int i = 0; i < cl.k; i++) {
     idx[i] = i;
-    w[i] = Num(m) * cl.q[i] -
-           2 * (c[0] * cl.y[i][0] + c[1] * cl.y[i][1] + c[2] * cl.y[i][2]);
-    v[i] = Num(m) * cl.q[i] -
-           2 * (then[0] * cl.y[i][0] + then[1] * cl.y[i][1] + then[2] * cl.y[i][2]);
+    w[i] = weightof(cl, i, c), v[i] = weightof(cl, i, then);
   }
   sortby(idx, idx + cl.k, [&](int i, int j) {
     if (w[i] != w[j]) return w[i] > w[j];
@@ -2650,9 +2652,10 @@ enum class Rule { most, first, nearby };
 // only a key found in it cuts.
 class Dominance {
  public:
+  // Forgets every key, for a search of another cloud.
+  void clear() { memset(used, 0, sizeof used); }
   // Whether a node with this key and a total at least 'total' was seen;
   // remembers this one otherwise.
-  void clear() { memset(used, 0, sizeof used); }
   bool dominated(const long long (&sum)[3], int pos, int r, long long total,
                  const Quotas &qs, int groups) {
     Key key;
@@ -2707,6 +2710,8 @@ struct Search {
   // visit.
   Set topset = 0;
   double topwide = -1;
+  // The root's c from the steps of bound(), whichever c the root took
+  // (rootc()): the order's second key, and a start of the incumbent.
   Num stepped[3] = {};
   // most, seeking: any set whose total is 'top' will do; the first one
   // found is 'found', and the search stops there.
@@ -2754,15 +2759,15 @@ struct Search {
       none = -DBL_MAX;
     else
       none = -(Num(1) << 120);
-    auto boundat = [&](Num(&there)[3], Num &u) {
+    auto rootbound = [&](Num(&there)[3], Num &u) {
       bound(cl, nullptr, 0, 0, m, unfixed, there, none, u,
             [this](Num raw, Num cc) { return upper(raw, cc); });
     };
-    boundat(c, ceiling);
+    rootbound(c, ceiling);
     std::copy(c, c + 3, stepped);
     Num relaxed[3], u;
     relaxedc(cl, relaxed);
-    boundat(relaxed, u);
+    rootbound(relaxed, u);
     if (u < ceiling) ceiling = u, std::copy(relaxed, relaxed + 3, c);
   }
   // Counts a node against the budget of the run's searches.
@@ -3065,8 +3070,7 @@ static void incumbent(Search<Exact, Rule::most> &s) {
          [&](int i, int j) { return far[i] > far[j] || (far[i] == far[j] && i < j); });
   Exact w[maxn];
   int byw[maxn];
-  for (int i = 0; i < cl.k; i++)
-    byw[i] = i, w[i] = Exact(m) * cl.q[i] - 2 * dot(s.stepped, cl.y[i]);
+  for (int i = 0; i < cl.k; i++) byw[i] = i, w[i] = weightof(cl, i, s.stepped);
   sortby(byw, byw + cl.k,
          [&](int i, int j) { return w[i] > w[j] || (w[i] == w[j] && i < j); });
   for (int start = 0; start < 3; start++) {
@@ -3158,7 +3162,9 @@ static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set h
 static Set firstwith(const Cloud<Exact> &from, long long top, Set witness,
                      const Exact (&c)[3]) {
   Set in = 0;
-  auto largest = [&](Set s) { return 64 - __builtin_clzll(s); };  // s != 0
+  auto largest = [](Set s) {  // its largest point, for s != 0
+    return std::numeric_limits<Set>::digits - __builtin_clzll(s);
+  };
   while (__builtin_popcountll(in) < m) {
     int none = 0, one = largest(witness & ~in);  // no set up to none; one up to one
     while (one - none > 1) {
@@ -3182,18 +3188,16 @@ static Set firstwith(const Cloud<Exact> &from, long long top, Set witness,
 static Set firstinmask(const Search<Exact, Rule::most> &largest, const Exact (&c)[3],
                        long long stop) {
   static Search<Exact, Rule::first> firstset;
+  const Cloud<Exact> &from = largest.cl;
   Cloud<Exact> &cl = firstset.cl;
-  cl = largest.cl;
+  cl.k = from.k, cl.groups = 0;
   int byp[maxn];
   for (int i = 0; i < cl.k; i++) byp[i] = i;
-  sortby(byp, byp + cl.k,
-         [&](int i, int j) { return largest.cl.pt[i] > largest.cl.pt[j]; });
+  sortby(byp, byp + cl.k, [&](int i, int j) { return from.pt[i] > from.pt[j]; });
   for (int i = 0; i < cl.k; i++) {
-    const Cloud<Exact> &from = largest.cl;
     cl.pt[i] = from.pt[byp[i]], cl.q[i] = from.q[byp[i]];
     std::copy(from.y[byp[i]], from.y[byp[i]] + 3, cl.y[i]);
   }
-  cl.groups = 0;
   firstset.entries();
   settle(cl);
   centreof(firstset);
