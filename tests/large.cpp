@@ -610,13 +610,24 @@ Instance latticesphere(Rng &r, long long r2, int n, int m) {
 
 // Lattice points of spheres, where the bound subtracts the distance to the
 // lattice of the sums: against the plain algorithm at 21 points, with and
-// without --points, and against the brute force at more points for small m.
+// without --points, against the brute force at more points for small m,
+// and answered at the most points.
 TEST(Wide, SpheresOfLatticePoints) {
   Rng r(33);
   for (long long r2 : {1105, 2025, 10201})
     for (int m : {5, 9}) EXPECT_TRUE(same(latticesphere(r, r2, 21, m), REFERENCE24));
   for (long long r2 : {1105, 10201})
     for (int m : {3, 4}) EXPECT_TRUE(brutesame(latticesphere(r, r2, 40, m)));
+  // At the most points and an odd m, the bound at the axes' lattices stays
+  // a unit or so above the answer and the search runs past the budget (it
+  // did, at every one of these m, with the finer lattice left out); the
+  // finer one, of the parity of x + y + z, proves the answer.
+  for (int m : {13, 29, 37}) {
+    Instance in = latticesphere(r, 1105, POINTS_LIMIT, m);
+    Outcome o = run(SOLVER, text(in), {"-v"});
+    EXPECT_EQ(o.status, 0) << "m = " << m << ": " << o.err;
+    EXPECT_EQ(stats(o.err, "refused"), "-");
+  }
 }
 
 // Points near a sphere of radius 1000 about the origin, rounded to whole
