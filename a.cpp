@@ -138,6 +138,9 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
+#include <vector>
+#include <array>
+#include <cmath>
 
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
 #define X86FEATURES  // CPU_FEATURE_ACTIVE(), for the widths of the fill
@@ -198,6 +201,17 @@ const long long firsttimes = A_FIRSTTIMES, firstleast = A_FIRSTLEAST;
 const int fillmost = A_FILLMOST;
 const long long fillwork = 1LL << 29;
 static_assert(fillmost >= 20 && fillmost <= 30, "a fill's walk numbers fit in an int");
+// Past maxn points: the most points of an instance, and the budget of the
+// search there in weighings of a point (Large::weigh()), over the run: a
+// count, as the nodes' budget is, of the work that a node's cost follows.
+#ifndef A_MOSTPOINTS
+#define A_MOSTPOINTS 100000
+#endif
+#ifndef A_WEIGHINGS
+#define A_WEIGHINGS 200000000
+#endif
+const int mostpoints = A_MOSTPOINTS;
+const long long weighings = A_WEIGHINGS;
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
@@ -230,9 +244,10 @@ enum : int { answered = 0, refused = 1, failed = 2 };
 
 // ---- The instance and the plain programme's tables ----
 
-// The most points of an instance, from which every table's size follows;
-// the ranges that depend on it are asserted where they are argued. x and d
-// hold that many; the fill and the routes of up to 20 points use rows and
+// The most points of the tables, from which every table's size follows;
+// the ranges that depend on it are asserted where they are argued. d holds
+// that many, and x points to a table of them, or past them to the heap
+// (readcounts()); the fill and the routes of up to 20 points use rows and
 // columns 0..20 of d only, and a[] the bits of points 1..20.
 #ifndef A_POINTS
 #define A_POINTS 64
@@ -240,7 +255,8 @@ enum : int { answered = 0, refused = 1, failed = 2 };
 const int maxn = A_POINTS;
 static_assert(maxn >= 20, "the plain programme's tables hold 20 points");
 int n, m, a[21];
-double x[maxn + 1][3], d[maxn + 1][maxn + 1], ans;
+static double xtable[maxn + 1][3];
+double (*x)[3] = xtable, d[maxn + 1][maxn + 1], ans;
 
 // What the options ask for beyond the answer (options()).
 static bool showpoints, verbose;
@@ -248,10 +264,10 @@ static bool showpoints, verbose;
 // every point. Sets are compared in mask order only through before().
 typedef unsigned long long Set;
 static_assert(maxn <= std::numeric_limits<Set>::digits, "a set is one word");
-// The chosen set when showpoints: the first mask of m points, in increasing
-// order, whose total is the answer; empty when m is outside 1..n. Set once,
-// by solve(), from the route's Best.
-static Set chosen;
+// The chosen set when showpoints: the points of the first mask of m points,
+// ascending, whose total is the answer; none when m is outside 1..n. Set
+// once, by solve().
+static std::vector<int> chosen;
 
 static Set firstpoints(int k) {
   return k >= std::numeric_limits<Set>::digits ? ~Set(0) : (Set(1) << k) - 1;
@@ -259,6 +275,13 @@ static Set firstpoints(int k) {
 static Set bitof(int p) { return Set(1) << (p - 1); }
 // Whether the set s comes before t in mask order.
 static bool before(Set s, Set t) { return s < t; }
+// The points of s, ascending.
+static std::vector<int> pointsof(Set s) {
+  std::vector<int> points;
+  for (int p = 1; p <= std::numeric_limits<Set>::digits; p++)
+    if (s & bitof(p)) points.push_back(p);
+  return points;
+}
 
 // The answer of a route: the largest total, and the first set of m points
 // in mask order with it. Every route offers its sets through offer(), the
@@ -306,7 +329,7 @@ static const char usage[] =
     "  -h, --help     print this help and exit\n"
     "\n"
     "The instance: n and m, then three coordinates for each of the n points\n"
-    "(0 <= n <= " A_TEXTOF(A_POINTS) "), separated by any white space.\n"
+    "(0 <= n <= " A_TEXTOF(A_MOSTPOINTS) "), separated by any white space.\n"
     "Exit status: 0 answered, 1 refused (an n out of range, an instance past 20\n"
     "points that cannot be answered exactly, or a bad option), 2 standard input or\n"
     "output failed, or the memory for a fill past 20 points could not be had.\n";
@@ -435,16 +458,19 @@ static bool readlocked(int &out, bool &big, char (&text)[32]) {
 }
 
 // n and m, as one "%d%d" read takes them: a failed n leaves m unread. An n
-// outside the tables is refused; an m outside the int range is left 0, since
-// it can never be a subset size either.
+// outside 0..mostpoints is refused; past the table of x, its points go to
+// the heap, zero as the table starts. An m outside the int range is left 0,
+// since it can never be a subset size either.
 static void readcounts() {
   char text[32];
   bool big;
   if (!readlocked(n, big, text)) return;
-  if (big || n < 0 || n > maxn) {
-    fprintf(stderr, "a: n must be between 0 and %d, read %s\n", maxn, text);
+  if (big || n < 0 || n > mostpoints) {
+    fprintf(stderr, "a: n must be between 0 and %d, read %s\n", mostpoints, text);
     exit(refused);
   }
+  if (n > maxn && !(x = static_cast<double(*)[3]>(calloc(size_t(n) + 1, sizeof *x))))
+    fail("allocate the points");
   readlocked(m, big, text);
 }
 
@@ -1871,7 +1897,7 @@ static int cleans, clean[maxn];  // the points without a NaN coordinate, ascendi
 // lower bound of it), and at most 'most'.
 struct Gap {
   double best, most;
-  Set set;
+  std::vector<int> points;
 };
 
 // Refuses an instance past 20 points: one line on standard error that says
@@ -1885,8 +1911,7 @@ struct Gap {
   fprintf(stderr, "; the answer would be the largest total of %d of the %d points", m, n);
   if (gap) {
     fprintf(stderr, ", at least %.9f (points", gap->best);
-    for (int p = 1; p <= n; p++)
-      if (gap->set & bitof(p)) fprintf(stderr, " %d", p);
+    for (int p : gap->points) fprintf(stderr, " %d", p);
     fprintf(stderr, ") and at most %.9f", gap->most);
   }
   fputc('\n', stderr);
@@ -2804,12 +2829,12 @@ struct Search {
       double least =
           m <= 20 ? subfill(topset)
                   : std::max(0.0, topwide * (1 - store.margin()) * (1 - 0x1p-40) - 1e-9);
-      return {least, atmost, topset};
+      return {least, atmost, pointsof(topset)};
     } else {
       // Totals are whole numbers and bounds 'twice' them; no total exceeds
       // the sum of all entries, which is below 2^53.
       Exact whole = std::max(Exact(top), std::min(most / twice, Exact(entrysum())));
-      return {double(top), double(whole), topset};
+      return {double(top), double(whole), pointsof(topset)};
     }
   }
   // The sum of y_e over the points taken.
@@ -2993,25 +3018,31 @@ void Search<Num, rule>::take(int pos, int g, int r, const Num (&c)[3], long long
 
 // ---- Past 20 points: the exact route ----
 
+// Whether v - z is computed without rounding (its error, by the exact
+// two-sum, is 0) and is a whole number below 2^53 in magnitude: then sets
+// 'whole' to it.
+static bool wholefrom(double v, double z, long long &whole) {
+  const double top = 0x1p53;
+  double diff = v - z, back = diff - v;
+  double error = (v - (diff - back)) + (-z - back);  // (v - z) - diff, exactly
+  if (error != 0 || !(diff > -top && diff < top) || diff != double((long long)diff))
+    return false;
+  whole = (long long)diff;
+  return true;
+}
+
 // Whether the clean points' coordinates are whole numbers apart and every
 // sum of their entries is exact: each coordinate minus the first clean
-// point's is computed without rounding (its error, by the exact two-sum, is
-// 0) and is a whole number Y, and each entry is exactly the integer sum of
+// point's is a whole number Y (wholefrom()), and each entry is exactly the
+// integer sum of
 // the squares of the differences of Y, which all together stay below 2^53.
 // Then every partial sum of entries, in any order, is a whole number below
 // 2^53, which a double holds: f[S] is T(S), the same integer as the
 // identity of the bound gives from Y. Sets Y (with |Y| < 2^53).
 static bool wholeapart(long long (&whole)[maxn][3]) {
-  const double top = 0x1p53;
   for (int i = 0; i < cleans; i++)
-    for (int c = 0; c < 3; c++) {
-      double v = x[clean[i]][c], z = x[clean[0]][c];
-      double diff = v - z, back = diff - v;
-      double error = (v - (diff - back)) + (-z - back);  // (v - z) - diff, exactly
-      if (error != 0 || !(diff > -top && diff < top) || diff != double((long long)diff))
-        return false;
-      whole[i][c] = (long long)diff;
-    }
+    for (int c = 0; c < 3; c++)
+      if (!wholefrom(x[clean[i]][c], x[clean[0]][c], whole[i][c])) return false;
   long long total = 0;
   for (int i = 0; i < cleans; i++)
     for (int j = i + 1; j < cleans; j++) {
@@ -3413,6 +3444,461 @@ static Best<double> solvewide() {
   return fillwide();
 }
 
+// ---- Past maxn points ----
+//
+// For maxn < n <= mostpoints no entry is built: a set's total comes from
+// the coordinates, and only whole coordinates are answered. Where they are
+// whole numbers apart, f[S] is T(S) as soon as every partial sum of S's
+// entries is exact, and each is at most T(S): so where the largest T of a
+// set of m points is below 2^53, the largest f is that T (as on the exact
+// route), and otherwise the instance is refused.
+//
+// The search is that of past 20 points, over items: the points with the
+// same coordinates form one item with a count, of which a set takes a
+// number (the lowest numbers of them for the first set in mask order, which
+// every total leaves the same). The bound at c is the same, T(S) <= sum
+// over S of W_i + |c|^2, counting the r free units of largest W; and a
+// node fixes items from the bound's slack. With lambda_in the least W that
+// the bound counts and lambda_out the largest that it leaves (the W of the
+// r-th and the (r+1)-th unit in order), a set below the node that takes a
+// unit of an item i that the bound leaves out has, at the same c, a bound
+// lambda_in - W_i lower (that unit for the r-th), and one that leaves a unit
+// of an item that the bound counts whole, a bound W_i - lambda_out lower
+// (the (r+1)-th for it). Where that is below the limit, every set below
+// the node leaves i out, or takes all of its free units: so the node does.
+// The items' states (free units, units taken) live in one array, whose
+// trail undoes a node's changes when it ends; a node's free items are a
+// segment of one pool; and its frame sits on a stack of its own, since a
+// path may be as long as the points.
+
+class Large {
+ public:
+  enum Rule { most, first };
+  // Takes the clean points as items; false where they are not whole
+  // numbers apart (wholefrom()) or more than 2^27 apart on an axis, where
+  // an entry passes 2^54 and the largest T reaches 2^53.
+  bool load(const std::vector<int> &cleanpoints);
+  // 'most': the largest total, in 'top', and a set with it, in 'topset';
+  // 'first', after it: the first set in mask order with 'top', in topset.
+  void run(Rule rule);
+  // Whether there is more than one item.
+  bool apart() const { return items.size() > 1; }
+  Exact top = -1;
+  std::vector<int> topset;
+
+ private:
+  struct Item {
+    Exact y[3], q;    // y around the points' mean, rounded; q = |y|^2
+    int count, from;  // its points: number[from .. from + count), ascending
+  };
+  struct Frame {
+    int from, size;      // its free items: pool[from .. from + size)
+    size_t mark;         // the trail where it began, restored when it ends
+    int r, item, stage;  // units still to take; the item branched on; children begun
+    Exact sum[3], q;     // of the units taken
+    Exact c[3];
+    Exact bound;  // the least bound of it and of the frames above it
+  };
+  struct Change {
+    int item, left, got;
+  };
+  std::vector<Item> items;
+  std::vector<int> number, left, got;  // left, got: an item's free units, units taken
+  std::vector<Change> trail;
+  std::vector<int> pool, ranked;
+  std::vector<Exact> w;  // each item's W at the c weighed last
+  std::vector<Frame> stack;
+  Rule rule = most;
+  bool done = false;
+  long long weighed = 0;
+  Exact ceiling = 0;  // m times the m largest q: above every T
+  // What bound() leaves for fix(): ranked[0 .. cut) the items that it
+  // counts, 'part' units of the last of them; the W of the r-th and the
+  // (r+1)-th unit, where there is one.
+  int cut = 0, part = 0;
+  Exact lin = 0, lout = 0;
+  bool haslout = false;
+
+  Exact limit() const { return rule == most ? top + 1 : top; }
+  Exact weight(int i, const Exact (&c)[3]) const {
+    return Exact(m) * items[i].q - 2 * dot(c, items[i].y);
+  }
+  void set(int i, int l, int g) {
+    trail.push_back({i, left[i], got[i]});
+    left[i] = l, got[i] = g;
+  }
+  void undo(size_t mark) {
+    for (; trail.size() > mark; trail.pop_back())
+      left[trail.back().item] = trail.back().left, got[trail.back().item] = trail.back().got;
+  }
+  // Takes k free units of item i into f.
+  void take(Frame &here, int i, int k) {
+    set(i, left[i] - k, got[i] + k);
+    here.r -= k, here.q += Exact(k) * items[i].q;
+    for (int e = 0; e < 3; e++) here.sum[e] += Exact(k) * items[i].y[e];
+  }
+  void weigh(const Frame &here, const Exact (&c)[3]);
+  Exact bound(const Frame &here, const Exact (&c)[3], Exact (&pick)[3]);
+  void fix(Frame &here, Exact u);
+  void leaf(const Frame &here);
+  bool node(int depth);
+  int choose(const Frame &here) const;
+  void startfrom();
+  void raise(Exact total, const std::vector<int> &units);
+  std::vector<int> pointsfor(const std::vector<int> &units) const;
+  [[noreturn]] void outofbudget() const;
+};
+
+bool Large::load(const std::vector<int> &cleanpoints) {
+  const int k = int(cleanpoints.size());
+  std::vector<std::array<long long, 3>> whole(k);
+  long long lowest[3] = {}, highest[3] = {};
+  for (int i = 0; i < k; i++)
+    for (int e = 0; e < 3; e++) {
+      if (!wholefrom(x[cleanpoints[i]][e], x[cleanpoints[0]][e], whole[i][e])) return false;
+      lowest[e] = i ? std::min(lowest[e], whole[i][e]) : whole[i][e];
+      highest[e] = i ? std::max(highest[e], whole[i][e]) : whole[i][e];
+    }
+  long long mean[3];
+  for (int e = 0; e < 3; e++) {
+    if (highest[e] - lowest[e] > 1LL << 27) return false;
+    long long sum = 0;  // each |whole| <= 2^27: below 2^44 in all
+    for (int i = 0; i < k; i++) sum += whole[i][e];
+    mean[e] = sum / k;
+  }
+  std::vector<int> byy(k);
+  for (int i = 0; i < k; i++) byy[i] = i;
+  std::sort(byy.begin(), byy.end(),
+            [&](int i, int j) { return whole[i] < whole[j] || (whole[i] == whole[j] && i < j); });
+  for (int t = 0; t < k; t++) {
+    int i = byy[t];
+    if (t == 0 || whole[i] != whole[byy[t - 1]]) {
+      Item item = {{0, 0, 0}, 0, 0, int(number.size())};
+      for (int e = 0; e < 3; e++)
+        item.y[e] = whole[i][e] - mean[e], item.q += item.y[e] * item.y[e];
+      items.push_back(item);
+    }
+    items.back().count++;
+    number.push_back(cleanpoints[i]);
+  }
+  // |y| <= 2^27 on each axis and every c within m of them, m <= 2^17: each
+  // c . y and m q below 2^76, every sum of them below 2^94.
+  static_assert(mostpoints <= 1 << 17, "the bounds stay far inside 128 bits");
+  std::vector<Exact> qs;
+  for (const Item &item : items) qs.insert(qs.end(), size_t(item.count), item.q);
+  std::nth_element(qs.begin(), qs.begin() + (m - 1), qs.end(), std::greater<Exact>());
+  for (int t = 0; t < m; t++) ceiling += Exact(m) * qs[t];
+  left.resize(items.size()), got.assign(items.size(), 0), w.resize(items.size());
+  for (size_t i = 0; i < items.size(); i++) left[i] = items[i].count;
+  return true;
+}
+
+// The points of a set of units[i] units of each item i, the lowest
+// numbers of each item, ascending.
+std::vector<int> Large::pointsfor(const std::vector<int> &units) const {
+  std::vector<int> list;
+  for (size_t i = 0; i < items.size(); i++)
+    list.insert(list.end(), number.begin() + items[i].from,
+                  number.begin() + items[i].from + units[i]);
+  std::sort(list.begin(), list.end());
+  return list;
+}
+
+// 'most': a set of 'units' with the exact T 'total', the best where it is
+// larger. Past 2^53 the sums of its entries may round, and no f is proven.
+void Large::raise(Exact total, const std::vector<int> &units) {
+  if (total <= top) return;
+  if (total >= Exact(1) << 53)
+    cannot("reals", "the squared distances of a set of m points reach 2^53 in all, so "
+                    "its sums round, and past %d points only exact sums are searched",
+           maxn);
+  top = total, topset = pointsfor(units);
+}
+
+// Each free item's W at c, counted against the budget.
+void Large::weigh(const Frame &here, const Exact (&c)[3]) {
+  if ((weighed += here.size) > weighings) outofbudget();
+  for (int t = 0; t < here.size; t++) w[pool[here.from + t]] = weight(pool[here.from + t], c);
+}
+
+// The node's bound at c, and in 'pick' the sum of y over the units that it
+// counts: those taken and the r free ones of largest W, first by W, then
+// by item. Leaves ranked, cut, part, lin and lout for fix().
+Exact Large::bound(const Frame &here, const Exact (&c)[3], Exact (&pick)[3]) {
+  weigh(here, c);
+  ranked.assign(pool.begin() + here.from, pool.begin() + here.from + here.size);
+  auto ahead = [this](int i, int j) { return w[i] > w[j] || (w[i] == w[j] && i < j); };
+  // A selection by units: the unit of rank r lies in ranked[lo .. hi), and
+  // those before lo, all ahead of it, hold r - need units. Each round
+  // halves the range, so that all of it takes O(size) on average.
+  int lo = 0, hi = here.size, need = here.r;
+  for (;;) {
+    int mid = lo + (hi - lo) / 2;
+    std::nth_element(ranked.begin() + lo, ranked.begin() + mid, ranked.begin() + hi, ahead);
+    long long before = 0;
+    for (int t = lo; t < mid; t++) before += left[ranked[t]];
+    if (before >= need) {
+      hi = mid;
+    } else if (before + left[ranked[mid]] >= need) {
+      cut = mid + 1, part = int(need - before);
+      break;
+    } else {
+      need -= int(before) + left[ranked[mid]], lo = mid + 1;
+    }
+  }
+  Exact total = Exact(m) * here.q - 2 * dot(c, here.sum);
+  std::copy(here.sum, here.sum + 3, pick);
+  for (int t = 0; t < cut; t++) {
+    int i = ranked[t], k = t + 1 < cut ? left[i] : part;
+    total += Exact(k) * w[i];
+    for (int e = 0; e < 3; e++) pick[e] += Exact(k) * items[i].y[e];
+  }
+  const int last = ranked[cut - 1];
+  lin = w[last];
+  haslout = part < left[last] || cut < here.size;
+  lout = w[last];  // where part < left[last]; else the largest after it
+  if (part == left[last] && cut < here.size) {
+    lout = w[ranked[cut]];
+    for (int t = cut + 1; t < here.size; t++) lout = std::max(lout, w[ranked[t]]);
+  }
+  return total + dot(c, c);
+}
+
+// Fixes the items that the slack of the bound u, at the c of the last
+// bound(), decides (see above).
+void Large::fix(Frame &here, Exact u) {
+  const Exact below = limit();
+  const int counted = cut, lastpart = part;
+  for (int t = 0; t < here.size; t++) {
+    int i = ranked[t];
+    bool whole = t < counted - 1 || (t == counted - 1 && lastpart == left[i]);
+    if (t >= counted && u - (lin - w[i]) < below)
+      set(i, 0, got[i]);
+    else if (whole && (!haslout || u - (w[i] - lout) < below))
+      take(here, i, left[i]);
+  }
+}
+
+// A set of m units: f's.
+void Large::leaf(const Frame &here) {
+  Exact total = Exact(m) * here.q - dot(here.sum, here.sum);
+  if (rule == most) raise(total, got);
+  if (rule == first && total == top) topset = pointsfor(got), done = true;
+}
+
+// Evaluates the frame at 'at', which its parent (at - 1) has begun: its
+// free items, its bound from its c with the steps of the search past 20
+// points, its items fixed. Whether it has children to visit.
+bool Large::node(int depth) {
+  Frame &here = stack[depth];
+  const Frame *parent = depth ? &stack[depth - 1] : nullptr;
+  here.from = int(pool.size());
+  if (parent) {
+    for (int t = 0; t < parent->size; t++)
+      if (left[pool[parent->from + t]] > 0) pool.push_back(pool[parent->from + t]);
+  } else {
+    for (size_t i = 0; i < items.size(); i++) pool.push_back(int(i));
+  }
+  here.size = int(pool.size()) - here.from;
+  stats.nodes++;
+  if (here.r == 0) return leaf(here), false;
+  long long units = 0;
+  for (int t = 0; t < here.size; t++) units += left[pool[here.from + t]];
+  if (units < here.r) return false;
+  const int steps = parent ? tries : 64;  // the root once for every node
+  Exact cur[3] = {here.c[0], here.c[1], here.c[2]}, least = 0;
+  for (int step = 0; step < steps; step++) {
+    Exact pick[3], u = bound(here, cur, pick);
+    if (step == 0 || u < least) least = u, std::copy(cur, cur + 3, here.c);
+    if (u < limit()) return false;
+    if (std::equal(pick, pick + 3, cur)) break;
+    for (int e = 0; e < 3; e++) cur[e] += (pick[e] - cur[e]) / (step + 1);
+  }
+  if (!parent && rule == most) startfrom();
+  Exact pick[3];
+  bound(here, here.c, pick);
+  if (least < limit()) return false;
+  fix(here, least);
+  int size = 0;
+  for (int t = 0; t < here.size; t++)
+    if (left[pool[here.from + t]] > 0) pool[here.from + size++] = pool[here.from + t];
+  pool.resize(size_t(here.from + size)), here.size = size;
+  if (here.r == 0) return leaf(here), false;
+  here.bound = parent ? std::min(least, parent->bound) : least;
+  here.item = choose(here), here.stage = 0;
+  return here.item >= 0;
+}
+
+// The item to branch on: 'most', the free one of largest W at the node's
+// c (weighed last), taken first; 'first', the one whose free unit of the
+// largest number is largest, left out first, so that the sets come in
+// increasing mask order.
+int Large::choose(const Frame &here) const {
+  int best = -1;
+  for (int t = 0; t < here.size; t++) {
+    int i = pool[here.from + t];
+    if (best < 0) {
+      best = i;
+    } else if (rule == most) {
+      if (w[i] > w[best] || (w[i] == w[best] && i < best)) best = i;
+    } else if (number[items[i].from + left[i] - 1] >
+               number[items[best].from + left[best] - 1]) {
+      best = i;
+    }
+  }
+  return best;
+}
+
+// The incumbent, from the root's units at its c (the last bound()): then
+// single swaps of a unit while one raises T, among the 16 units in of
+// least W and the 16 out of largest W at c = the set's sum of y, where
+// the swap of i for j changes T by W_j - W_i - |y_j - y_i|^2; at most 32
+// passes.
+void Large::startfrom() {
+  const int k = int(items.size()), few = 16;
+  std::vector<int> in(k, 0), outs, ins;
+  std::vector<Exact> wat(k);
+  for (int t = 0; t < cut; t++) in[ranked[t]] = t + 1 < cut ? left[ranked[t]] : part;
+  Exact sum[3], q;
+  auto sums = [&] {
+    sum[0] = sum[1] = sum[2] = q = 0;
+    for (int i = 0; i < k; i++) {
+      q += Exact(in[i]) * items[i].q;
+      for (int e = 0; e < 3; e++) sum[e] += Exact(in[i]) * items[i].y[e];
+    }
+  };
+  auto ahead = [&](int i, int j) { return wat[i] > wat[j] || (wat[i] == wat[j] && i < j); };
+  for (int pass = 0; pass < 32; pass++) {
+    sums();
+    if ((weighed += k) > weighings) outofbudget();
+    for (int i = 0; i < k; i++) wat[i] = weight(i, sum);
+    outs.clear(), ins.clear();
+    for (int i = 0; i < k; i++) {
+      if (in[i] > 0) outs.push_back(i);
+      if (in[i] < items[i].count) ins.push_back(i);
+    }
+    if (int(ins.size()) > few) std::nth_element(ins.begin(), ins.begin() + few, ins.end(), ahead);
+    if (int(outs.size()) > few)
+      std::nth_element(outs.begin(), outs.begin() + few, outs.end(),
+                       [&](int i, int j) { return ahead(j, i); });
+    Exact gain = 0;
+    int out = -1, into = -1;
+    for (int o = 0; o < std::min(few, int(outs.size())); o++)
+      for (int b = 0; b < std::min(few, int(ins.size())); b++) {
+        int i = outs[o], j = ins[b];
+        Exact apart[3] = {items[j].y[0] - items[i].y[0], items[j].y[1] - items[i].y[1],
+                          items[j].y[2] - items[i].y[2]};
+        Exact g = wat[j] - wat[i] - dot(apart, apart);
+        if (i != j && g > gain) gain = g, out = i, into = j;
+      }
+    if (out < 0) break;
+    in[out]--, in[into]++;
+  }
+  sums();
+  raise(Exact(m) * q - dot(sum, sum), in);
+}
+
+// The search by 'rule' from the root: each frame's children in turn, the
+// first with the branch's change to the item, the second with the other.
+void Large::run(Rule r) {
+  rule = r, done = false;
+  pool.clear(), trail.clear();
+  Frame root = {};
+  root.r = m;
+  stack.assign(1, root);
+  if (!node(0)) stack.clear();
+  while (!stack.empty() && !done) {
+    const int depth = int(stack.size()) - 1;
+    Frame &here = stack[depth];
+    if (here.stage == 2) {
+      undo(here.mark), pool.resize(size_t(here.from)), stack.pop_back();
+      continue;
+    }
+    Frame child = here;
+    child.mark = trail.size(), child.stage = 0, child.item = -1;
+    const int i = here.item, stage = here.stage++;
+    if (rule == most && stage == 0)
+      take(child, i, 1);
+    else if (rule == most)
+      set(i, 0, got[i]);
+    else if (stage == 0)  // the free unit of the largest number out
+      set(i, left[i] - 1, got[i]);
+    else if (left[i] <= child.r)  // then all of them, the lowest numbers
+      take(child, i, left[i]);
+    else
+      continue;
+    stack.push_back(child);
+    if (!node(depth + 1)) stack.back().stage = 2;
+  }
+  undo(0), stack.clear(), pool.clear();
+}
+
+// The refusal where the budget runs out, with the gap as the search past
+// 20 points has it (Search::gap()): the frames with a child still to
+// visit are those of stage < 2; the frame being weighed has no bound yet.
+// Its bound is on T; should T reach 2^53, where the sums of a set round,
+// its f is at most T (1 + gamma_{2m + 5}) (5 roundings in an entry, at most
+// 2m more in a sum, see the fill route) < T (1 + 2^-30) for m <= 2^17.
+void Large::outofbudget() const {
+  const int deep = int(stack.size()) - 1;
+  int s = 0;
+  while (s + 1 < deep && stack[s].stage >= 2) s++;
+  Exact upper = std::max(top, deep ? stack[s].bound : ceiling);
+  double atmost = double(upper);
+  if (Exact(atmost) < upper) atmost = nextafter(atmost, INFINITY);
+  if (upper >= Exact(1) << 53) atmost = nextafter(atmost * (1 + 0x1p-30), INFINITY);
+  if (rule == first)
+    cannot("budget", Gap{double(top), double(top), topset},
+           "the search for the first set in mask order with the largest total needs to "
+           "weigh more than %lld points",
+           weighings);
+  cannot("budget", Gap{double(top), atmost, topset},
+         "the search needs to weigh more than %lld points", weighings);
+}
+
+// The answer past maxn points, 2 <= m <= n, and the chosen set when
+// showpoints; or a refusal.
+static double solvelarge() {
+  stats.route = "large";
+  std::vector<int> cleanpoints;
+  for (int p = 1; p <= n; p++)
+    if (x[p][0] == x[p][0] && x[p][1] == x[p][1] && x[p][2] == x[p][2]) cleanpoints.push_back(p);
+  auto zero = [] {  // every set totals 0, the first of them 1..m
+    for (int p = 1; p <= m && showpoints; p++) chosen.push_back(p);
+    return 0.0;
+  };
+  if (int(cleanpoints.size()) < m) {
+    say("route: none (fewer than m points without a NaN coordinate: every set totals 0)");
+    return zero();
+  }
+  for (int p : cleanpoints)
+    for (int e = 0; e < 3; e++)
+      if (std::isinf(x[p][e]))  // an entry with another clean point is inf or NaN
+        cannot("infinite",
+               "a squared distance is infinite, or NaN from infinite coordinates");
+  static Large large;
+  if (!large.load(cleanpoints))
+    cannot("reals",
+           "the coordinates are not whole numbers apart, or more than 2^27 on an axis, "
+           "and past %d points only exact sums are searched",
+           maxn);
+  if (!large.apart()) {
+    say("route: none (the points without a NaN coordinate all coincide: every set totals "
+        "0)");
+    return zero();
+  }
+  large.run(Large::most);
+  say("route: large (whole coordinates, every sum exact: the largest total after %lld "
+      "nodes)",
+      stats.nodes);
+  if (showpoints) {
+    large.run(Large::first);
+    say("points: the first set in mask order after %lld nodes in all", stats.nodes);
+    chosen = large.topset;
+  }
+  return double(large.top);
+}
+
 // ---- The answer ----
 
 // The first set of m points in mask order whose total in f, as the fill
@@ -3459,8 +3945,9 @@ static Best<double> route() {
 // The answer, and the chosen set when showpoints.
 static double solve() {
   say("width: %d lanes", lanes_chosen());
+  if (n > maxn && m >= 2 && m <= n) return solvelarge();
   Best<double> best = route();
-  if (showpoints) chosen = best.set;
+  if (showpoints) chosen = pointsof(best.set);
   return best.total;
 }
 
@@ -3471,9 +3958,7 @@ static void print() {
   bool written = printf("%.9lf\n", ans) >= 0;
   if (showpoints) {
     const char *space = "";
-    for (int p = 1; p <= n; p++)
-      if (chosen & bitof(p))
-        written = written && printf("%s%d", space, p) >= 0, space = " ";
+    for (int p : chosen) written = written && printf("%s%d", space, p) >= 0, space = " ";
     written = written && putchar('\n') != EOF;
   }
   if (!written || fflush(stdout) == EOF || fclose(stdout) == EOF)
@@ -3485,8 +3970,7 @@ int main(int argc, char **argv) {
   for (int p = 1; p <= 20; p++) a[p] = 1 << (p - 1);
   readcounts();
   readpoints();
-  cleardistances();
-  build();
+  if (n <= maxn) cleardistances(), build();  // past maxn points no entry is built
   ans = solve();
   report();
   print();
