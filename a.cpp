@@ -126,21 +126,22 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
-#include <array>
-#include <cmath>
 
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
 #define X86FEATURES  // CPU_FEATURE_ACTIVE(), for the widths of the fill
@@ -208,7 +209,7 @@ static_assert(fillmost >= 20 && fillmost <= 30, "a fill's walk numbers fit in an
 #define A_MOSTPOINTS 100000
 #endif
 #ifndef A_WEIGHINGS
-#define A_WEIGHINGS 200000000
+#define A_WEIGHINGS 100000000
 #endif
 const int mostpoints = A_MOSTPOINTS;
 const long long weighings = A_WEIGHINGS;
@@ -3505,13 +3506,21 @@ class Large {
   std::vector<Item> items;
   std::vector<int> number, left, got;  // left, got: an item's free units, units taken
   std::vector<Change> trail;
-  std::vector<int> pool, ranked;
-  std::vector<Exact> w;  // each item's W at the c weighed last
+  std::vector<int> pool;
+  struct Weighed {
+    Exact w;
+    int item;
+    bool operator<(const Weighed &o) const {  // ahead: W first, then item
+      return w > o.w || (w == o.w && item < o.item);
+    }
+  };
+  std::vector<Weighed> ranked;  // the free items at the c weighed last
   std::vector<Frame> stack;
   Rule rule = most;
   bool done = false;
   long long weighed = 0;
   Exact ceiling = 0;  // m times the m largest q: above every T
+  bool in64 = false;
   // What bound() leaves for fix(): ranked[0 .. cut) the items that it
   // counts, 'part' units of the last of them; the W of the r-th and the
   // (r+1)-th unit, where there is one.
@@ -3520,8 +3529,14 @@ class Large {
   bool haslout = false;
 
   Exact limit() const { return rule == most ? top + 1 : top; }
+  // W_i at c, in 64 bits where that is exact ('in64', see load()).
   Exact weight(int i, const Exact (&c)[3]) const {
-    return Exact(m) * items[i].q - 2 * dot(c, items[i].y);
+    const Item &it = items[i];
+    if (in64)
+      return m * (long long)it.q - 2 * ((long long)c[0] * (long long)it.y[0] +
+                                        (long long)c[1] * (long long)it.y[1] +
+                                        (long long)c[2] * (long long)it.y[2]);
+    return Exact(m) * it.q - 2 * dot(c, it.y);
   }
   void set(int i, int l, int g) {
     trail.push_back({i, left[i], got[i]});
@@ -3529,7 +3544,8 @@ class Large {
   }
   void undo(size_t mark) {
     for (; trail.size() > mark; trail.pop_back())
-      left[trail.back().item] = trail.back().left, got[trail.back().item] = trail.back().got;
+      left[trail.back().item] = trail.back().left,
+      got[trail.back().item] = trail.back().got;
   }
   // Takes k free units of item i into f.
   void take(Frame &here, int i, int k) {
@@ -3542,7 +3558,7 @@ class Large {
   void fix(Frame &here, Exact u);
   void leaf(const Frame &here);
   bool node(int depth);
-  int choose(const Frame &here) const;
+  int choose() const;
   void startfrom();
   void raise(Exact total, const std::vector<int> &units);
   std::vector<int> pointsfor(const std::vector<int> &units) const;
@@ -3555,7 +3571,8 @@ bool Large::load(const std::vector<int> &cleanpoints) {
   long long lowest[3] = {}, highest[3] = {};
   for (int i = 0; i < k; i++)
     for (int e = 0; e < 3; e++) {
-      if (!wholefrom(x[cleanpoints[i]][e], x[cleanpoints[0]][e], whole[i][e])) return false;
+      if (!wholefrom(x[cleanpoints[i]][e], x[cleanpoints[0]][e], whole[i][e]))
+        return false;
       lowest[e] = i ? std::min(lowest[e], whole[i][e]) : whole[i][e];
       highest[e] = i ? std::max(highest[e], whole[i][e]) : whole[i][e];
     }
@@ -3568,8 +3585,9 @@ bool Large::load(const std::vector<int> &cleanpoints) {
   }
   std::vector<int> byy(k);
   for (int i = 0; i < k; i++) byy[i] = i;
-  std::sort(byy.begin(), byy.end(),
-            [&](int i, int j) { return whole[i] < whole[j] || (whole[i] == whole[j] && i < j); });
+  std::sort(byy.begin(), byy.end(), [&](int i, int j) {
+    return whole[i] < whole[j] || (whole[i] == whole[j] && i < j);
+  });
   for (int t = 0; t < k; t++) {
     int i = byy[t];
     if (t == 0 || whole[i] != whole[byy[t - 1]]) {
@@ -3582,13 +3600,21 @@ bool Large::load(const std::vector<int> &cleanpoints) {
     number.push_back(cleanpoints[i]);
   }
   // |y| <= 2^27 on each axis and every c within m of them, m <= 2^17: each
-  // c . y and m q below 2^76, every sum of them below 2^94.
+  // c . y and m q below 2^76, every sum of them below 2^94. Every c that
+  // the search tries is a sum of m units' y, or a step from one towards
+  // another (which truncates to a point between them), or 0: so with |y_e|
+  // <= b, |m q| <= 3 m b^2 and |2 c . y| <= 6 m b^2, and W fits in 64 bits
+  // where 9 m b^2 < 2^62.
   static_assert(mostpoints <= 1 << 17, "the bounds stay far inside 128 bits");
+  Exact b = 0;
+  for (const Item &item : items)
+    for (int e = 0; e < 3; e++) b = std::max(b, item.y[e] < 0 ? -item.y[e] : item.y[e]);
+  in64 = 9 * Exact(m) * b * b < Exact(1) << 62;
   std::vector<Exact> qs;
   for (const Item &item : items) qs.insert(qs.end(), size_t(item.count), item.q);
   std::nth_element(qs.begin(), qs.begin() + (m - 1), qs.end(), std::greater<Exact>());
   for (int t = 0; t < m; t++) ceiling += Exact(m) * qs[t];
-  left.resize(items.size()), got.assign(items.size(), 0), w.resize(items.size());
+  left.resize(items.size()), got.assign(items.size(), 0);
   for (size_t i = 0; i < items.size(); i++) left[i] = items[i].count;
   return true;
 }
@@ -3599,7 +3625,7 @@ std::vector<int> Large::pointsfor(const std::vector<int> &units) const {
   std::vector<int> list;
   for (size_t i = 0; i < items.size(); i++)
     list.insert(list.end(), number.begin() + items[i].from,
-                  number.begin() + items[i].from + units[i]);
+                number.begin() + items[i].from + units[i]);
   std::sort(list.begin(), list.end());
   return list;
 }
@@ -3609,16 +3635,21 @@ std::vector<int> Large::pointsfor(const std::vector<int> &units) const {
 void Large::raise(Exact total, const std::vector<int> &units) {
   if (total <= top) return;
   if (total >= Exact(1) << 53)
-    cannot("reals", "the squared distances of a set of m points reach 2^53 in all, so "
-                    "its sums round, and past %d points only exact sums are searched",
+    cannot("reals",
+           "the squared distances of a set of m points reach 2^53 in all, so "
+           "its sums round, and past %d points only exact sums are searched",
            maxn);
   top = total, topset = pointsfor(units);
 }
 
-// Each free item's W at c, counted against the budget.
+// Each free item's W at c, in 'ranked', counted against the budget.
 void Large::weigh(const Frame &here, const Exact (&c)[3]) {
   if ((weighed += here.size) > weighings) outofbudget();
-  for (int t = 0; t < here.size; t++) w[pool[here.from + t]] = weight(pool[here.from + t], c);
+  ranked.resize(size_t(here.size));
+  for (int t = 0; t < here.size; t++) {
+    int i = pool[here.from + t];
+    ranked[t] = {weight(i, c), i};
+  }
 }
 
 // The node's bound at c, and in 'pick' the sum of y over the units that it
@@ -3626,40 +3657,46 @@ void Large::weigh(const Frame &here, const Exact (&c)[3]) {
 // by item. Leaves ranked, cut, part, lin and lout for fix().
 Exact Large::bound(const Frame &here, const Exact (&c)[3], Exact (&pick)[3]) {
   weigh(here, c);
-  ranked.assign(pool.begin() + here.from, pool.begin() + here.from + here.size);
-  auto ahead = [this](int i, int j) { return w[i] > w[j] || (w[i] == w[j] && i < j); };
-  // A selection by units: the unit of rank r lies in ranked[lo .. hi), and
-  // those before lo, all ahead of it, hold r - need units. Each round
+  // Few to count (r + 1 items hold r + 1 units at least): those first, in
+  // order, by a heap that most items pass with one comparison. Else a
+  // selection by units: the unit of rank r lies in ranked[lo .. hi), and
+  // those before lo, all ahead of it, hold r - need units; each round
   // halves the range, so that all of it takes O(size) on average.
-  int lo = 0, hi = here.size, need = here.r;
-  for (;;) {
+  const bool few = here.r < 32 && here.r + 1 < here.size;
+  if (few) {
+    std::partial_sort(ranked.begin(), ranked.begin() + (here.r + 1), ranked.end());
+    part = here.r;
+    for (cut = 1; part > left[ranked[cut - 1].item]; cut++)
+      part -= left[ranked[cut - 1].item];
+  }
+  for (int lo = 0, hi = here.size, need = here.r; !few;) {
     int mid = lo + (hi - lo) / 2;
-    std::nth_element(ranked.begin() + lo, ranked.begin() + mid, ranked.begin() + hi, ahead);
+    std::nth_element(ranked.begin() + lo, ranked.begin() + mid, ranked.begin() + hi);
     long long before = 0;
-    for (int t = lo; t < mid; t++) before += left[ranked[t]];
+    for (int t = lo; t < mid; t++) before += left[ranked[t].item];
     if (before >= need) {
       hi = mid;
-    } else if (before + left[ranked[mid]] >= need) {
+    } else if (before + left[ranked[mid].item] >= need) {
       cut = mid + 1, part = int(need - before);
       break;
     } else {
-      need -= int(before) + left[ranked[mid]], lo = mid + 1;
+      need -= int(before) + left[ranked[mid].item], lo = mid + 1;
     }
   }
   Exact total = Exact(m) * here.q - 2 * dot(c, here.sum);
   std::copy(here.sum, here.sum + 3, pick);
   for (int t = 0; t < cut; t++) {
-    int i = ranked[t], k = t + 1 < cut ? left[i] : part;
-    total += Exact(k) * w[i];
+    int i = ranked[t].item, k = t + 1 < cut ? left[i] : part;
+    total += Exact(k) * ranked[t].w;
     for (int e = 0; e < 3; e++) pick[e] += Exact(k) * items[i].y[e];
   }
-  const int last = ranked[cut - 1];
-  lin = w[last];
+  const int last = ranked[cut - 1].item;
+  lin = ranked[cut - 1].w;
   haslout = part < left[last] || cut < here.size;
-  lout = w[last];  // where part < left[last]; else the largest after it
+  lout = lin;  // where part < left[last]; else the largest after it
   if (part == left[last] && cut < here.size) {
-    lout = w[ranked[cut]];
-    for (int t = cut + 1; t < here.size; t++) lout = std::max(lout, w[ranked[t]]);
+    lout = ranked[cut].w;
+    for (int t = cut + 1; t < here.size && !few; t++) lout = std::max(lout, ranked[t].w);
   }
   return total + dot(c, c);
 }
@@ -3670,11 +3707,12 @@ void Large::fix(Frame &here, Exact u) {
   const Exact below = limit();
   const int counted = cut, lastpart = part;
   for (int t = 0; t < here.size; t++) {
-    int i = ranked[t];
+    int i = ranked[t].item;
+    const Exact wi = ranked[t].w;
     bool whole = t < counted - 1 || (t == counted - 1 && lastpart == left[i]);
-    if (t >= counted && u - (lin - w[i]) < below)
+    if (t >= counted && u - (lin - wi) < below)
       set(i, 0, got[i]);
-    else if (whole && (!haslout || u - (w[i] - lout) < below))
+    else if (whole && (!haslout || u - (wi - lout) < below))
       take(here, i, left[i]);
   }
 }
@@ -3725,7 +3763,7 @@ bool Large::node(int depth) {
   pool.resize(size_t(here.from + size)), here.size = size;
   if (here.r == 0) return leaf(here), false;
   here.bound = parent ? std::min(least, parent->bound) : least;
-  here.item = choose(here), here.stage = 0;
+  here.item = choose(), here.stage = 0;
   return here.item >= 0;
 }
 
@@ -3733,20 +3771,21 @@ bool Large::node(int depth) {
 // c (weighed last), taken first; 'first', the one whose free unit of the
 // largest number is largest, left out first, so that the sets come in
 // increasing mask order.
-int Large::choose(const Frame &here) const {
-  int best = -1;
-  for (int t = 0; t < here.size; t++) {
-    int i = pool[here.from + t];
-    if (best < 0) {
-      best = i;
+int Large::choose() const {
+  const Weighed *best = nullptr;
+  for (const Weighed &v : ranked) {  // the node's items before fix()
+    int i = v.item;
+    if (left[i] == 0) continue;  // fixed out, or taken whole
+    if (!best) {
+      best = &v;
     } else if (rule == most) {
-      if (w[i] > w[best] || (w[i] == w[best] && i < best)) best = i;
+      if (v < *best) best = &v;
     } else if (number[items[i].from + left[i] - 1] >
-               number[items[best].from + left[best] - 1]) {
-      best = i;
+               number[items[best->item].from + left[best->item] - 1]) {
+      best = &v;
     }
   }
-  return best;
+  return best ? best->item : -1;
 }
 
 // The incumbent, from the root's units at its c (the last bound()): then
@@ -3758,7 +3797,8 @@ void Large::startfrom() {
   const int k = int(items.size()), few = 16;
   std::vector<int> in(k, 0), outs, ins;
   std::vector<Exact> wat(k);
-  for (int t = 0; t < cut; t++) in[ranked[t]] = t + 1 < cut ? left[ranked[t]] : part;
+  for (int t = 0; t < cut; t++)
+    in[ranked[t].item] = t + 1 < cut ? left[ranked[t].item] : part;
   Exact sum[3], q;
   auto sums = [&] {
     sum[0] = sum[1] = sum[2] = q = 0;
@@ -3767,7 +3807,9 @@ void Large::startfrom() {
       for (int e = 0; e < 3; e++) sum[e] += Exact(in[i]) * items[i].y[e];
     }
   };
-  auto ahead = [&](int i, int j) { return wat[i] > wat[j] || (wat[i] == wat[j] && i < j); };
+  auto ahead = [&](int i, int j) {
+    return wat[i] > wat[j] || (wat[i] == wat[j] && i < j);
+  };
   for (int pass = 0; pass < 32; pass++) {
     sums();
     if ((weighed += k) > weighings) outofbudget();
@@ -3777,7 +3819,8 @@ void Large::startfrom() {
       if (in[i] > 0) outs.push_back(i);
       if (in[i] < items[i].count) ins.push_back(i);
     }
-    if (int(ins.size()) > few) std::nth_element(ins.begin(), ins.begin() + few, ins.end(), ahead);
+    if (int(ins.size()) > few)
+      std::nth_element(ins.begin(), ins.begin() + few, ins.end(), ahead);
     if (int(outs.size()) > few)
       std::nth_element(outs.begin(), outs.begin() + few, outs.end(),
                        [&](int i, int j) { return ahead(j, i); });
@@ -3862,7 +3905,8 @@ static double solvelarge() {
   stats.route = "large";
   std::vector<int> cleanpoints;
   for (int p = 1; p <= n; p++)
-    if (x[p][0] == x[p][0] && x[p][1] == x[p][1] && x[p][2] == x[p][2]) cleanpoints.push_back(p);
+    if (x[p][0] == x[p][0] && x[p][1] == x[p][1] && x[p][2] == x[p][2])
+      cleanpoints.push_back(p);
   auto zero = [] {  // every set totals 0, the first of them 1..m
     for (int p = 1; p <= m && showpoints; p++) chosen.push_back(p);
     return 0.0;

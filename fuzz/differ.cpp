@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cctype>
 #include <cerrno>
@@ -36,9 +37,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
 #ifndef _Bool
 #define _Bool bool  // as in a.cpp

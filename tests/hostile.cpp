@@ -132,14 +132,14 @@ TEST(Hostile, CountsReadAsByScanf) {
 
 // The start of the refusal of an n out of range, up to the n as it was read.
 static std::string rangemessage() {
-  return "a: n must be between 0 and " + std::to_string(POINTS_LIMIT) + ", read ";
+  return "a: n must be between 0 and " + std::to_string(MOST_POINTS) + ", read ";
 }
 
-// An n outside 0..POINTS_LIMIT is refused, and named in the message as it
+// An n outside 0..MOST_POINTS is refused, and named in the message as it
 // was written, less its leading zeros, and cut short after 28 characters,
 // whatever follows it.
 TEST(Hostile, RefusalNamesTheCount) {
-  const std::string over = std::to_string(POINTS_LIMIT + 1);
+  const std::string over = std::to_string(MOST_POINTS + 1);
   struct Refusal {
     std::string token, shown;
   } refusals[] = {
@@ -214,7 +214,7 @@ TEST_P(Corpus, EndsAsTheReference) {
     };
     bool answer = o.status == 0 && oneline(o.out) && o.err.empty();
     long long n, m;
-    bool wide = counts(input, n, m) && n > 20 && n <= POINTS_LIMIT;
+    bool wide = counts(input, n, m) && n > 20 && n <= MOST_POINTS;
     bool refusal = o.status == 1 && o.out.empty() && oneline(o.err) &&
                    (o.err.rfind(rangemessage(), 0) == 0 ||
                     (wide && o.err.rfind("a: cannot answer exactly: ", 0) == 0));

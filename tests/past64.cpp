@@ -1,0 +1,228 @@
+// Past 64 points: the search over items against a brute force over the sets
+// of m points, and against the search past 20 points on the same instances
+// (a twin of the solver whose tables stop at 20 points, so that the items'
+// search takes every n above); the reading of the most points; the
+// refusals, and the gap of a search that ran out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace {
+
+// Whole coordinates of a few kinds, small enough that no sum rounds: so the
+// subset programme's total of a set is the exact sum of its pairs.
+enum Kind { spread, grid, clusters, ends, kinds };
+const char *const names[] = {"spread", "grid", "clusters", "ends"};
+
+struct Points {
+  int m;
+  std::vector<std::array<long long, 3>> at;
+};
+
+Points draw(Rng &r, Kind kind, int n, int m) {
+  Points p{m, {}};
+  for (int i = 0; i < n; i++) {
+    std::array<long long, 3> v{};
+    for (int e = 0; e < 3; e++) {
+      switch (kind) {
+        case spread:
+          v[e] = r(-1000, 1000);
+          break;
+        case grid:  // copies, and many sets tie
+          v[e] = r(0, 3);
+          break;
+        case clusters:  // four tight groups far apart
+          v[e] = (e == i % 4 - 1 ? 500 : 0) + r(-20, 20);
+          break;
+        default:  // copies of two places at both ends of the order, the rest between
+          v[e] = i < 3 || i >= n - 3 ? (i % 2 ? 40 : -40) : r(-30, 30);
+          break;
+      }
+    }
+    p.at.push_back(v);
+  }
+  return p;
+}
+
+Instance instance(const Points &p) {
+  Instance in{int(p.at.size()), p.m, {}};
+  for (const auto &v : p.at)
+    for (long long c : v) in.coords.push_back(std::to_string(c));
+  return in;
+}
+
+// The largest exact total over the sets of m points, and the first set in
+// mask order with it (the largest point decides first); m <= 4.
+std::string brute(const Points &p) {
+  const int n = int(p.at.size()), m = p.m;
+  auto apart = [&](int i, int j) {
+    long long s = 0;
+    for (int e = 0; e < 3; e++)
+      s += (p.at[i][e] - p.at[j][e]) * (p.at[i][e] - p.at[j][e]);
+    return s;
+  };
+  long long best = -1;
+  std::vector<int> chosen, set(static_cast<size_t>(m));
+  std::function<void(int, int, long long)> choose = [&](int k, int from,
+                                                        long long total) {
+    if (k == m) {
+      std::vector<int> down(set.rbegin(), set.rend());
+      std::vector<int> was(chosen.rbegin(), chosen.rend());
+      if (total > best || (total == best && down < was)) best = total, chosen = set;
+      return;
+    }
+    for (int i = from; i < n; i++) {
+      long long more = total;
+      for (int t = 0; t < k; t++) more += apart(set[size_t(t)], i);
+      set[size_t(k)] = i;
+      choose(k + 1, i + 1, more);
+    }
+  };
+  choose(0, 0, 0);
+  std::string out = std::to_string(best) + ".000000000\n", space;
+  for (int i : chosen) out += space + std::to_string(i + 1), space = " ";
+  return out + "\n";
+}
+
+TEST(Past64, AgainstTheBruteForce) {
+  Rng r(6401);
+  for (int kind = 0; kind < kinds; kind++)
+    for (auto [n, m] :
+         {std::pair{65, 2}, {65, 3}, {65, 4}, {100, 2}, {100, 3}, {128, 3}}) {
+      Points p = draw(r, Kind(kind), n, m);
+      Outcome o = run(SOLVER, text(instance(p)), {"--points"});
+      EXPECT_EQ(o.out, brute(p)) << names[kind] << ", n = " << n << ", m = " << m;
+      EXPECT_EQ(o.status, 0) << o.err;
+    }
+}
+
+// The same instances on both searches, every m at some sizes, with --points:
+// where both answer, the same total and set. Both must answer most of them.
+TEST(Past64, AgainstTheSearchPast20Points) {
+  Rng r(6402);
+  int both = 0, all = 0;
+  for (int kind = 0; kind < kinds; kind++)
+    for (int n : {21, 33, 64})
+      for (int m = 2; m < n; m += n / 8 + 1) {
+        std::string input = text(instance(draw(r, Kind(kind), n, m)));
+        Outcome items = run(ITEMS, input, {"--points", "--verbose"}),
+                wide = run(SOLVER, input, {"--points"});
+        all++;
+        if (items.status != 0 || wide.status != 0) continue;
+        both++;
+        EXPECT_EQ(stats(items.err, "route"), "large");
+        EXPECT_EQ(items.out, wide.out)
+            << names[kind] << ", n = " << n << ", m = " << m << ":\n"
+            << input;
+      }
+  EXPECT_GE(both * 10, all * 9) << both << " of " << all << " answered by both";
+}
+
+// n = MOST_POINTS points on a line, m = 2: the answer is the squared length
+// of the line, and the first pair in mask order the one whose larger point
+// comes first, with the first point of the other end. Read whole, and cut
+// after the first half, where the rest lie at the origin.
+TEST(Past64, TheMostPoints) {
+  const int n = MOST_POINTS;
+  std::vector<long long> at;
+  for (int p = 0; p < n; p++) at.push_back((p * 7919LL) % 1009 - 500);
+  for (bool cut : {false, true}) {
+    std::string input = std::to_string(n) + " 2\n";
+    std::vector<long long> read(size_t(n), 0);
+    for (int p = 0; p < (cut ? n / 2 : n); p++)
+      input += std::to_string(at[p]) + " 0 0\n", read[size_t(p)] = at[p];
+    long long lo = *std::min_element(read.begin(), read.end()),
+              hi = *std::max_element(read.begin(), read.end());
+    int firstlo = -1, firsthi = -1, p = 0;
+    for (; firstlo < 0 || firsthi < 0; p++) {
+      if (firstlo < 0 && read[size_t(p)] == lo) firstlo = p;
+      if (firsthi < 0 && read[size_t(p)] == hi) firsthi = p;
+    }
+    std::string want = std::to_string((hi - lo) * (hi - lo)) + ".000000000\n" +
+                       std::to_string(std::min(firstlo, firsthi) + 1) + " " +
+                       std::to_string(std::max(firstlo, firsthi) + 1) + "\n";
+    Outcome o = run(SOLVER, input, {"--points"});
+    EXPECT_EQ(o.out, want) << (cut ? "cut short" : "whole");
+    EXPECT_EQ(o.status, 0) << o.err;
+  }
+}
+
+// Past 64 points what cannot be answered exactly is refused, each with its
+// reason, standard output empty; points with a NaN take no part.
+TEST(Past64, Refusals) {
+  Rng r(6403);
+  Points p = draw(r, spread, 80, 5);
+  std::string whole = text(instance(p));
+  struct Case {
+    std::string input, key;
+  } cases[] = {
+      {whole + "", "-"},
+      {"80 5\n0.5 0 0\n" + whole.substr(whole.find('\n', whole.find('\n') + 1) + 1),
+       "reals"},
+      {"80 5\ninf 0 0\n" + whole.substr(whole.find('\n', whole.find('\n') + 1) + 1),
+       "infinite"},
+      {"80 5\n200000000 0 0\n" + whole.substr(whole.find('\n', whole.find('\n') + 1) + 1),
+       "reals"},
+      {"80 5\n70000000 0 0\n-30000000 0 0\n" +
+           whole.substr(whole.find('\n', whole.find('\n', whole.find('\n') + 1) + 1) + 1),
+       "reals"},
+  };
+  for (const Case &c : cases) {
+    Outcome o = run(SOLVER, c.input, {"--verbose"});
+    EXPECT_EQ(stats(o.err, "refused"), c.key) << c.input.substr(0, 60);
+    EXPECT_EQ(o.status, c.key == "-" ? 0 : 1);
+    if (c.key != "-") {
+      EXPECT_EQ(o.out, "");
+    }
+  }
+  // A NaN point among them changes nothing.
+  std::string nan = "81 5\nnan 1 2\n" + whole.substr(whole.find('\n') + 1);
+  EXPECT_EQ(run(SOLVER, nan).out, run(SOLVER, whole).out);
+}
+
+// A search that ran out: its line gives a set, whose own total is the
+// least, and a bound, the most, with the answer between them.
+TEST(Past64, TheGapOfASearchThatRanOut) {
+  Rng r(6404);
+  int seen = 0;
+  for (int round = 0; round < 12; round++) {
+    Points p = draw(r, round % 2 ? clusters : spread, 70 + round, 3 + round % 2);
+    std::string input = text(instance(p)), want = brute(p);
+    Outcome o = run(SMALL, input);
+    if (o.status == 0) {
+      EXPECT_EQ(o.out, want.substr(0, want.find('\n') + 1));
+      continue;
+    }
+    seen++;
+    double least, most;
+    size_t at = o.err.find("at least ");
+    ASSERT_NE(at, std::string::npos) << o.err;
+    ASSERT_EQ(sscanf(o.err.c_str() + at, "at least %lf", &least), 1);
+    ASSERT_EQ(
+        sscanf(o.err.c_str() + o.err.find("and at most "), "and at most %lf", &most), 1);
+    double answer = std::stod(want);
+    EXPECT_LE(least, answer) << o.err;
+    EXPECT_GE(most, answer) << o.err;
+    // The set named totals the least.
+    std::string points = o.err.substr(o.err.find("(points ") + 8);
+    points = points.substr(0, points.find(')'));
+    Points set{p.m, {}};
+    for (size_t from = 0; from < points.size();) {
+      size_t to = points.find(' ', from);
+      set.at.push_back(p.at[size_t(std::stoi(points.substr(from, to - from)) - 1)]);
+      from = to == std::string::npos ? points.size() : to + 1;
+    }
+    ASSERT_EQ(int(set.at.size()), p.m);
+    EXPECT_EQ(std::stod(brute(set)), least);
+  }
+  EXPECT_GT(seen, 0) << "no search ran out";
+}
+
+}  // namespace
