@@ -496,12 +496,17 @@ static void readpoints() {
 // small instance.
 static void cleardistances() { memset(d, 0, sizeof d[0] * size_t(n + 1)); }
 
+// The entry of points p and q, from 0 as d starts: past maxn points, where
+// no d is built, a set's entries come from here with the same bits.
+static double distance(int p, int q) {
+  double sum = 0;
+  for (int c = 0; c < 3; c++) sum += sqr(x[p][c] - x[q][c]);
+  return sum;
+}
+
 static void build() {
   for (int p = 1; p <= n; p++)
-    for (int q = p + 1; q <= n; q++) {
-      for (int c = 0; c < 3; c++) d[p][q] += sqr(x[p][c] - x[q][c]);
-      d[q][p] = d[p][q];
-    }
+    for (int q = p + 1; q <= n; q++) d[p][q] = d[q][p] = distance(p, q);
 }
 
 // ---- The fill ----
@@ -1630,15 +1635,22 @@ static double *bigtable(int count) {
 // total of m points among them, in a ring, as no mask is read after it.
 // What the fills before left in the table is never read: the fill writes
 // every used mask before it reads it (B7).
+static double fillof(const int *member) {
+  assert(m <= fillmost);
+  static Row part[fillmost + 1];  // zero past m, as the fill needs
+  for (int i = 1; i <= m; i++)
+    for (int k = 1; k <= m; k++)
+      part[i][k] = i == k      ? 0
+                   : n <= maxn ? d[member[i]][member[k]]
+                               : distance(member[i], member[k]);
+  return fill(Instance{m, m, part, m <= 20 ? f : bigtable(m), blocksof(m, false)});
+}
 static double subfill(Set set) {
   int member[fillmost + 1], count = 0;
   for (int p = 1; p <= n; p++)
     if (set & bitof(p)) member[++count] = p;
-  assert(count == m && m <= fillmost);
-  static Row part[fillmost + 1];  // zero past m, as the fill needs
-  for (int i = 1; i <= m; i++)
-    for (int k = 1; k <= m; k++) part[i][k] = i == k ? 0 : d[member[i]][member[k]];
-  return fill(Instance{m, m, part, m <= 20 ? f : bigtable(m), blocksof(m, false)});
+  assert(count == m);
+  return fillof(member);
 }
 
 // The sets near the best A so far, for a route that fills only those (this
@@ -1649,11 +1661,12 @@ static double subfill(Set set) {
 // larger best drops the others. (Where A(S) <= b, b - A(S) <= B - A(S) <=
 // B w (1 + u), and b >= A(S) >= B (1 - 2 w), so 2 b w (1 - u) is larger.)
 // A search that starts from B itself (final) keeps against B with w.
-class Nearsets {
+template <class Mask>
+class NearStore {
  public:
   enum Kept { kept, passed, full };
   struct Near {
-    Set mask;
+    Mask mask;
     double total;  // A(S)
   };
 
@@ -1673,7 +1686,7 @@ class Nearsets {
   // it is near. A store with no room, even after its sets farther than the
   // best allows are dropped, is full: it keeps no more, and says so for
   // every near set offered after.
-  Kept keep(Set mask, double total) {
+  Kept keep(const Mask &mask, double total) {
     raise(top, total);
     if (!near(total, top, keepwidth())) return passed;
     if (!crowded && size == capacity) thin(keepwidth()), crowded = size == capacity;
@@ -1715,6 +1728,7 @@ class Nearsets {
     size = left;
   }
 };
+typedef NearStore<Set> Nearsets;
 
 // The largest of 0 and the kept sets' f, each filled over its points, and
 // the first of them in mask order with it (from the first m points, when
@@ -3447,12 +3461,15 @@ static Best<double> solvewide() {
 
 // ---- Past maxn points ----
 //
-// For maxn < n <= mostpoints no entry is built: a set's total comes from
-// the coordinates, and only whole coordinates are answered. Where they are
-// whole numbers apart, f[S] is T(S) as soon as every partial sum of S's
-// entries is exact, and each is at most T(S): so where the largest T of a
-// set of m points is below 2^53, the largest f is that T (as on the exact
-// route), and otherwise the instance is refused.
+// For maxn < n <= mostpoints no table of entries is built: a set's entries
+// come from the coordinates when it needs them (distance(), the bits of
+// d's). The answer is defined as past 20 points, on the same two routes:
+// - exact: where the coordinates are whole numbers apart, f[S] is T(S) as
+//   soon as every partial sum of S's entries is exact, and each is at most
+//   T(S): so where the largest T of a set of m points is below 2^53, the
+//   answer is that T (raise()), and otherwise the instance is refused;
+// - fill, for m <= fillmost: the sets near the best within the fill route's
+//   margin, each filled over its points.
 //
 // The search is that of past 20 points, over items: the points with the
 // same coordinates form one item with a count, of which a set takes a
@@ -3466,49 +3483,67 @@ static Best<double> solvewide() {
 // lambda_in - W_i lower (that unit for the r-th), and one that leaves a unit
 // of an item that the bound counts whole, a bound W_i - lambda_out lower
 // (the (r+1)-th for it). Where that is below the limit, every set below
-// the node leaves i out, or takes all of its free units: so the node does.
-// The items' states (free units, units taken) live in one array, whose
-// trail undoes a node's changes when it ends; a node's free items are a
-// segment of one pool; and its frame sits on a stack of its own, since a
-// path may be as long as the points.
+// the node leaves i out, or takes all of its free units: so the node does
+// (fix(), which argues the reals' margin). The items' states (free units,
+// units taken) live in one array, whose trail undoes a node's changes when
+// it ends; a node's free items are a segment of one pool; and its frame
+// sits on a stack of its own, since a path may be as long as the points.
 
+// A set of at most fillmost points, ascending, the rest 0: the fill route's
+// sets past maxn points.
+typedef std::array<int, fillmost> Points;
+
+// Whether the set of points s (ascending) comes before t in mask order:
+// the first to lack a point that the other has, from the largest down.
+static bool before(const std::vector<int> &s, const std::vector<int> &t) {
+  return std::lexicographical_compare(s.rbegin(), s.rend(), t.rbegin(), t.rend());
+}
+
+template <class Num>
 class Large {
  public:
-  enum Rule { most, first };
-  // Takes the clean points as items; false where they are not whole
-  // numbers apart (wholefrom()) or more than 2^27 apart on an axis, where
-  // an entry passes 2^54 and the largest T reaches 2^53.
+  static constexpr bool exact = std::is_same<Num, Exact>::value;
+  enum Rule { most, first, nearby };
+  // Takes the clean points as items; false where the route cannot: exact,
+  // where they are not whole numbers apart (wholefrom()) or more than 2^27
+  // apart on an axis, where an entry passes 2^54 and the largest T reaches
+  // 2^53; reals, where their entries may pass the guard.
   bool load(const std::vector<int> &cleanpoints);
   // 'most': the largest total, in 'top', and a set with it, in 'topset';
   // 'first', after it: the first set in mask order with 'top', in topset.
+  // 'nearby': the sets near the best A, in 'store'.
   void run(Rule rule);
   // Whether there is more than one item.
   bool apart() const { return items.size() > 1; }
-  Exact top = -1;
+  bool rounds = false;  // 'most' found a T from 2^53: the sums round
+  Num top = -1;
   std::vector<int> topset;
+  typename std::conditional<exact, Nothing, NearStore<Points>>::type store;
+  double topq = 0;  // reals: Q, the sum of the m largest q (fillupper())
 
  private:
   struct Item {
-    Exact y[3], q;    // y around the points' mean, rounded; q = |y|^2
+    Num y[3], q;      // y around the points' mean; q = |y|^2
     int count, from;  // its points: number[from .. from + count), ascending
   };
   struct Frame {
-    int from, size;      // its free items: pool[from .. from + size)
-    size_t mark;         // the trail where it began, restored when it ends
-    int r, item, stage;  // units still to take; the item branched on; children begun
-    Exact sum[3], q;     // of the units taken
-    Exact c[3];
-    Exact bound;  // the least bound of it and of the frames above it
+    int from, size;       // its free items: pool[from .. from + size)
+    size_t mark, listed;  // the trail and the units taken where it began
+    int r, item, stage;   // units still to take; the item branched on; children begun
+    Num sum[3], q;        // of the units taken
+    Num c[3];
+    Num bound;  // the least bound of it and of the frames above it
   };
   struct Change {
     int item, left, got;
   };
   std::vector<Item> items;
   std::vector<int> number, left, got;  // left, got: an item's free units, units taken
+  std::vector<int> units;              // the item of each unit taken, in turn
   std::vector<Change> trail;
   std::vector<int> pool;
   struct Weighed {
-    Exact w;
+    Num w;
     int item;
     bool operator<(const Weighed &o) const {  // ahead: W first, then item
       return w > o.w || (w == o.w && item < o.item);
@@ -3519,131 +3554,196 @@ class Large {
   Rule rule = most;
   bool done = false;
   long long weighed = 0;
-  Exact ceiling = 0;  // m times the m largest q: above every T
+  Num ceiling = 0;  // above the bound of every set
   bool in64 = false;
   // What bound() leaves for fix(): ranked[0 .. cut) the items that it
   // counts, 'part' units of the last of them; the W of the r-th and the
   // (r+1)-th unit, where there is one.
   int cut = 0, part = 0;
-  Exact lin = 0, lout = 0;
+  Num lin = 0, lout = 0;
   bool haslout = false;
 
-  Exact limit() const { return rule == most ? top + 1 : top; }
-  // W_i at c, in 64 bits where that is exact ('in64', see load()).
-  Exact weight(int i, const Exact (&c)[3]) const {
+  // The least bound that a node's sets must reach: 'most' looks only for a
+  // larger total, 'first' for the one wanted, 'nearby' the store's cut, as
+  // the fill route past 20 points argues it.
+  Num limit() const {
+    if constexpr (exact)
+      return rule == most ? top + 1 : top;
+    else
+      return store.below(3);
+  }
+  // The value of a raw bound at c that the limit is held against.
+  Num upper(Num raw, const Num (&c)[3]) const {
+    if constexpr (exact)
+      return raw;
+    else
+      return fillupper(raw, dot(c, c), topq);
+  }
+  // W_i at c: whole, in 64 bits where that is exact ('in64', see load());
+  // reals as the fill route's margin counts it.
+  Num weight(int i, const Num (&c)[3]) const {
     const Item &it = items[i];
-    if (in64)
-      return m * (long long)it.q - 2 * ((long long)c[0] * (long long)it.y[0] +
-                                        (long long)c[1] * (long long)it.y[1] +
-                                        (long long)c[2] * (long long)it.y[2]);
-    return Exact(m) * it.q - 2 * dot(c, it.y);
+    if constexpr (exact)
+      if (in64)
+        return m * (long long)it.q - 2 * ((long long)c[0] * (long long)it.y[0] +
+                                          (long long)c[1] * (long long)it.y[1] +
+                                          (long long)c[2] * (long long)it.y[2]);
+    return Num(m) * it.q - 2 * dot(c, it.y);
   }
   void set(int i, int l, int g) {
     trail.push_back({i, left[i], got[i]});
     left[i] = l, got[i] = g;
   }
-  void undo(size_t mark) {
+  void undo(size_t mark, size_t listed) {
     for (; trail.size() > mark; trail.pop_back())
       left[trail.back().item] = trail.back().left,
       got[trail.back().item] = trail.back().got;
+    units.resize(listed);
   }
-  // Takes k free units of item i into f.
+  // Takes k free units of item i into the frame.
   void take(Frame &here, int i, int k) {
     set(i, left[i] - k, got[i] + k);
-    here.r -= k, here.q += Exact(k) * items[i].q;
-    for (int e = 0; e < 3; e++) here.sum[e] += Exact(k) * items[i].y[e];
+    here.r -= k, here.q += Num(k) * items[i].q;
+    for (int e = 0; e < 3; e++) here.sum[e] += Num(k) * items[i].y[e];
+    units.insert(units.end(), size_t(k), i);
   }
-  void weigh(const Frame &here, const Exact (&c)[3]);
-  Exact bound(const Frame &here, const Exact (&c)[3], Exact (&pick)[3]);
-  void fix(Frame &here, Exact u);
-  void leaf(const Frame &here);
+  void weigh(const Frame &here, const Num (&c)[3]);
+  Num bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]);
+  void fix(Frame &here, Num raw);
+  void leaf(const std::vector<int> &in);
   bool node(int depth);
   int choose() const;
   void startfrom();
-  void raise(Exact total, const std::vector<int> &units);
-  std::vector<int> pointsfor(const std::vector<int> &units) const;
+  void raise(Num total, const std::vector<int> &set);
+  std::vector<int> takenpoints(const std::vector<int> &list) const;
   [[noreturn]] void outofbudget() const;
 };
 
-bool Large::load(const std::vector<int> &cleanpoints) {
-  const int k = int(cleanpoints.size());
-  std::vector<std::array<long long, 3>> whole(k);
-  long long lowest[3] = {}, highest[3] = {};
-  for (int i = 0; i < k; i++)
-    for (int e = 0; e < 3; e++) {
-      if (!wholefrom(x[cleanpoints[i]][e], x[cleanpoints[0]][e], whole[i][e]))
-        return false;
-      lowest[e] = i ? std::min(lowest[e], whole[i][e]) : whole[i][e];
-      highest[e] = i ? std::max(highest[e], whole[i][e]) : whole[i][e];
-    }
-  long long mean[3];
-  for (int e = 0; e < 3; e++) {
-    if (highest[e] - lowest[e] > 1LL << 27) return false;
-    long long sum = 0;  // each |whole| <= 2^27: below 2^44 in all
-    for (int i = 0; i < k; i++) sum += whole[i][e];
-    mean[e] = sum / k;
+// A(S) of the points of a set, ascending: the gain of each over those
+// before it, each from 0, added to the total in turn, as the fill route's
+// margin counts it.
+static double setwide(const std::vector<int> &set) {
+  double total = 0;
+  for (size_t t = 1; t < set.size(); t++) {
+    double gain = 0;
+    for (size_t s = 0; s < t; s++) gain += distance(set[t], set[s]);
+    total += gain;
   }
-  std::vector<int> byy(k);
-  for (int i = 0; i < k; i++) byy[i] = i;
-  std::sort(byy.begin(), byy.end(), [&](int i, int j) {
-    return whole[i] < whole[j] || (whole[i] == whole[j] && i < j);
+  return total;
+}
+
+template <class Num>
+bool Large<Num>::load(const std::vector<int> &cleanpoints) {
+  const int k = int(cleanpoints.size());
+  std::vector<std::array<Num, 3>> ys(k);
+  if constexpr (exact) {
+    long long lowest[3] = {}, highest[3] = {};
+    for (int i = 0; i < k; i++)
+      for (int e = 0; e < 3; e++) {
+        long long whole;
+        if (!wholefrom(x[cleanpoints[i]][e], x[cleanpoints[0]][e], whole)) return false;
+        lowest[e] = i ? std::min(lowest[e], whole) : whole;
+        highest[e] = i ? std::max(highest[e], whole) : whole;
+        ys[i][e] = whole;
+      }
+    for (int e = 0; e < 3; e++) {
+      if (highest[e] - lowest[e] > 1LL << 27) return false;
+      long long sum = 0;  // each |whole| <= 2^27: below 2^44 in all
+      for (int i = 0; i < k; i++) sum += (long long)ys[i][e];
+      for (int i = 0; i < k; i++) ys[i][e] -= sum / k;
+    }
+  } else {
+    for (int e = 0; e < 3; e++) {
+      double z = x[cleanpoints[0]][e], sum = 0;  // around a point: no overflow
+      for (int i = 0; i < k; i++) sum += x[cleanpoints[i]][e] - z;
+      double centre = z + sum / k;
+      for (int i = 0; i < k; i++) ys[i][e] = x[cleanpoints[i]][e] - centre;
+    }
+  }
+  // Whole copies, the same coordinates, form one item: every set that takes
+  // as many of them has the same exact T, which is its f. Reals keep every
+  // point an item of its own, since f adds a set's entries in the order of
+  // its points, which copies with other numbers change, and with it the
+  // roundings.
+  std::vector<int> byx(k);
+  for (int i = 0; i < k; i++) byx[i] = i;
+  auto coords = [&](int i) {
+    const double *v = x[cleanpoints[i]];
+    return std::array<double, 3>{v[0], v[1], v[2]};
+  };
+  std::sort(byx.begin(), byx.end(), [&](int i, int j) {
+    return coords(i) < coords(j) || (coords(i) == coords(j) && i < j);
   });
   for (int t = 0; t < k; t++) {
-    int i = byy[t];
-    if (t == 0 || whole[i] != whole[byy[t - 1]]) {
+    int i = byx[t];
+    if (t == 0 || !exact || coords(i) != coords(byx[t - 1])) {
       Item item = {{0, 0, 0}, 0, 0, int(number.size())};
-      for (int e = 0; e < 3; e++)
-        item.y[e] = whole[i][e] - mean[e], item.q += item.y[e] * item.y[e];
+      for (int e = 0; e < 3; e++) item.y[e] = ys[i][e], item.q += ys[i][e] * ys[i][e];
       items.push_back(item);
     }
     items.back().count++;
     number.push_back(cleanpoints[i]);
   }
-  // |y| <= 2^27 on each axis and every c within m of them, m <= 2^17: each
-  // c . y and m q below 2^76, every sum of them below 2^94. Every c that
-  // the search tries is a sum of m units' y, or a step from one towards
-  // another (which truncates to a point between them), or 0: so with |y_e|
-  // <= b, |m q| <= 3 m b^2 and |2 c . y| <= 6 m b^2, and W fits in 64 bits
-  // where 9 m b^2 < 2^62.
-  static_assert(mostpoints <= 1 << 17, "the bounds stay far inside 128 bits");
-  Exact b = 0;
-  for (const Item &item : items)
-    for (int e = 0; e < 3; e++) b = std::max(b, item.y[e] < 0 ? -item.y[e] : item.y[e]);
-  in64 = 9 * Exact(m) * b * b < Exact(1) << 62;
-  std::vector<Exact> qs;
+  std::vector<Num> qs;
   for (const Item &item : items) qs.insert(qs.end(), size_t(item.count), item.q);
-  std::nth_element(qs.begin(), qs.begin() + (m - 1), qs.end(), std::greater<Exact>());
-  for (int t = 0; t < m; t++) ceiling += Exact(m) * qs[t];
+  std::nth_element(qs.begin(), qs.begin() + (m - 1), qs.end(), std::greater<Num>());
+  if constexpr (exact) {
+    // |y| <= 2^27 on each axis and every c within m of them, m <= 2^17:
+    // each c . y and m q below 2^76, every sum of them below 2^94. Every c
+    // that the search tries is a sum of m units' y, or a step from one
+    // towards another (which truncates to a point between them), or 0: so
+    // with |y_e| <= b, |m q| <= 3 m b^2 and |2 c . y| <= 6 m b^2, and W
+    // fits in 64 bits where 9 m b^2 < 2^62.
+    static_assert(mostpoints <= 1 << 17, "the bounds stay far inside 128 bits");
+    Exact b = 0;
+    for (const Item &item : items)
+      for (int e = 0; e < 3; e++) b = std::max(b, item.y[e] < 0 ? -item.y[e] : item.y[e]);
+    in64 = 9 * Exact(m) * b * b < Exact(1) << 62;
+    for (int t = 0; t < m; t++) ceiling += Exact(m) * qs[t];
+  } else {
+    for (int t = 0; t < m; t++) topq += qs[t];
+    ceiling = fillupper(m * topq, 0, topq);
+  }
   left.resize(items.size()), got.assign(items.size(), 0);
   for (size_t i = 0; i < items.size(); i++) left[i] = items[i].count;
-  return true;
+  if constexpr (exact) return true;
+  // Reals: the fill route's guard on the sum of all entries. As exact
+  // reals it is k sum q - |sum y|^2 <= k sum q (y around any point); the
+  // roundings of y and of these sums are far inside the factor 2^20 below
+  // the guard, and a y that overflows makes the sum inf, which fails.
+  double spread = 0;
+  for (const Item &item : items) spread += item.count * item.q;
+  return double(k) * spread <= guard / 0x1p20;
 }
 
-// The points of a set of units[i] units of each item i, the lowest
-// numbers of each item, ascending.
-std::vector<int> Large::pointsfor(const std::vector<int> &units) const {
-  std::vector<int> list;
-  for (size_t i = 0; i < items.size(); i++)
-    list.insert(list.end(), number.begin() + items[i].from,
-                number.begin() + items[i].from + units[i]);
-  std::sort(list.begin(), list.end());
-  return list;
+// The points of the units 'list', the lowest numbers of each item,
+// ascending.
+template <class Num>
+std::vector<int> Large<Num>::takenpoints(const std::vector<int> &list) const {
+  std::vector<int> set, seen(list);
+  std::sort(seen.begin(), seen.end());
+  for (size_t t = 0; t < seen.size(); t++)
+    set.push_back(
+        number[items[seen[t]].from +
+               int(t - size_t(std::lower_bound(seen.begin(), seen.end(), seen[t]) -
+                              seen.begin()))]);
+  std::sort(set.begin(), set.end());
+  return set;
 }
 
-// 'most': a set of 'units' with the exact T 'total', the best where it is
-// larger. Past 2^53 the sums of its entries may round, and no f is proven.
-void Large::raise(Exact total, const std::vector<int> &units) {
+// 'most': a set of points with the exact T 'total', the best where it is
+// larger. From 2^53 the sums of its entries may round: the search stops,
+// and the sets are the fill route's ('rounds').
+template <class Num>
+void Large<Num>::raise(Num total, const std::vector<int> &set) {
   if (total <= top) return;
-  if (total >= Exact(1) << 53)
-    cannot("reals",
-           "the squared distances of a set of m points reach 2^53 in all, so "
-           "its sums round, and past %d points only exact sums are searched",
-           maxn);
-  top = total, topset = pointsfor(units);
+  if (total >= Num(1LL << 53)) rounds = done = true;
+  top = total, topset = set;
 }
 
 // Each free item's W at c, in 'ranked', counted against the budget.
-void Large::weigh(const Frame &here, const Exact (&c)[3]) {
+template <class Num>
+void Large<Num>::weigh(const Frame &here, const Num (&c)[3]) {
   if ((weighed += here.size) > weighings) outofbudget();
   ranked.resize(size_t(here.size));
   for (int t = 0; t < here.size; t++) {
@@ -3652,10 +3752,13 @@ void Large::weigh(const Frame &here, const Exact (&c)[3]) {
   }
 }
 
-// The node's bound at c, and in 'pick' the sum of y over the units that it
-// counts: those taken and the r free ones of largest W, first by W, then
-// by item. Leaves ranked, cut, part, lin and lout for fix().
-Exact Large::bound(const Frame &here, const Exact (&c)[3], Exact (&pick)[3]) {
+// The node's raw bound at c, and in 'pick' the sum of y over the units
+// that it counts: those taken and the r free ones of largest W, first by
+// W, then by item. For reals every W is summed unit by unit, the taken
+// ones first, as the fill route's margin counts them. Leaves ranked, cut,
+// part, lin and lout for fix().
+template <class Num>
+Num Large<Num>::bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]) {
   weigh(here, c);
   // Few to count (r + 1 items hold r + 1 units at least): those first, in
   // order, by a heap that most items pass with one comparison. Else a
@@ -3683,12 +3786,19 @@ Exact Large::bound(const Frame &here, const Exact (&c)[3], Exact (&pick)[3]) {
       need -= int(before) + left[ranked[mid].item], lo = mid + 1;
     }
   }
-  Exact total = Exact(m) * here.q - 2 * dot(c, here.sum);
+  Num total = 0;
+  if constexpr (exact)
+    total = Exact(m) * here.q - 2 * dot(c, here.sum);
+  else
+    for (int i : units) total += weight(i, c);
   std::copy(here.sum, here.sum + 3, pick);
   for (int t = 0; t < cut; t++) {
     int i = ranked[t].item, k = t + 1 < cut ? left[i] : part;
-    total += Exact(k) * ranked[t].w;
-    for (int e = 0; e < 3; e++) pick[e] += Exact(k) * items[i].y[e];
+    if constexpr (exact)
+      total += Exact(k) * ranked[t].w;
+    else
+      for (int u = 0; u < k; u++) total += ranked[t].w;
+    for (int e = 0; e < 3; e++) pick[e] += Num(k) * items[i].y[e];
   }
   const int last = ranked[cut - 1].item;
   lin = ranked[cut - 1].w;
@@ -3701,33 +3811,70 @@ Exact Large::bound(const Frame &here, const Exact (&c)[3], Exact (&pick)[3]) {
   return total + dot(c, c);
 }
 
-// Fixes the items that the slack of the bound u, at the c of the last
-// bound(), decides (see above).
-void Large::fix(Frame &here, Exact u) {
-  const Exact below = limit();
+// Fixes the items that the slack of the raw bound at the node's c (the
+// last bound()) decides (see above). For reals the test is on the
+// computed values, with fillupper()'s margin E = 2 gamma_{m+10} (2 m Q +
+// 2 |c|^2) added twice: the bound with the swap, as exact reals, is the
+// exact bound less the exact lambda_in - W_i (or W_i - lambda_out); the
+// computed raw is above the exact bound less E / 2 (fillupper()), each
+// computed W is within gamma_8 mu <= gamma_8 (2 m Q + |c|^2) of its own,
+// and the two subtractions round by at most u of magnitudes below 3 (2 m
+// Q + 2 |c|^2) (the sum of mu over m units is at most 2 m Q + |c|^2,
+// Cauchy-Schwarz, see there): below E / 2 + 2 gamma_8 (2 m Q + |c|^2) + 6
+// u (2 m Q + 2 |c|^2) < 2 E in all, for m >= 2 (E >= 24 u (2 m Q + 2
+// |c|^2)). So fillupper() of the computed value plus 2 E is above every
+// A(S) of the sets with the swap, as it is for the node's own.
+template <class Num>
+void Large<Num>::fix(Frame &here, Num raw) {
+  const Num below = limit();
   const int counted = cut, lastpart = part;
+  Num cc = dot(here.c, here.c), slack = 0;
+  if constexpr (!exact) slack = 4 * gammaof(m + 10) * (2 * m * topq + 2 * cc);
+  auto under = [&](Num less) {
+    if constexpr (exact)
+      return raw - less < below;
+    else
+      return fillupper(raw - less + slack, cc, topq) < below;
+  };
   for (int t = 0; t < here.size; t++) {
     int i = ranked[t].item;
-    const Exact wi = ranked[t].w;
+    const Num wi = ranked[t].w;
     bool whole = t < counted - 1 || (t == counted - 1 && lastpart == left[i]);
-    if (t >= counted && u - (lin - wi) < below)
+    if (t >= counted && under(lin - wi))
       set(i, 0, got[i]);
-    else if (whole && (!haslout || u - (wi - lout) < below))
+    else if (whole && (!haslout || under(wi - lout)))
       take(here, i, left[i]);
   }
 }
 
-// A set of m units: f's.
-void Large::leaf(const Frame &here) {
-  Exact total = Exact(m) * here.q - dot(here.sum, here.sum);
-  if (rule == most) raise(total, got);
-  if (rule == first && total == top) topset = pointsfor(got), done = true;
+// A set of m units, 'in' their items.
+template <class Num>
+void Large<Num>::leaf(const std::vector<int> &in) {
+  if constexpr (exact) {
+    Num sum[3] = {0, 0, 0}, q = 0;
+    for (int i : in) {
+      q += items[i].q;
+      for (int e = 0; e < 3; e++) sum[e] += items[i].y[e];
+    }
+    Num total = Exact(m) * q - dot(sum, sum);
+    if (rule == most && total > top) raise(total, takenpoints(in));
+    if (rule == first && total == top) topset = takenpoints(in), done = true;
+  } else {
+    std::vector<int> set = takenpoints(in);
+    double wide = setwide(set);
+    if (wide > top) top = wide, topset = set;
+    Points kept = {};
+    std::copy(set.begin(), set.end(), kept.begin());
+    if (store.keep(kept, wide) == NearStore<Points>::full && store.againstfinal())
+      cannot("nearcap", "more than %d sets of points lie near the best", nearcap);
+  }
 }
 
-// Evaluates the frame at 'at', which its parent (at - 1) has begun: its
-// free items, its bound from its c with the steps of the search past 20
-// points, its items fixed. Whether it has children to visit.
-bool Large::node(int depth) {
+// Evaluates the frame at 'depth', which its parent (depth - 1) has begun:
+// its free items, its bound from its c with the steps of the search past
+// 20 points, its items fixed. Whether it has children to visit.
+template <class Num>
+bool Large<Num>::node(int depth) {
   Frame &here = stack[depth];
   const Frame *parent = depth ? &stack[depth - 1] : nullptr;
   here.from = int(pool.size());
@@ -3739,46 +3886,46 @@ bool Large::node(int depth) {
   }
   here.size = int(pool.size()) - here.from;
   stats.nodes++;
-  if (here.r == 0) return leaf(here), false;
-  long long units = 0;
-  for (int t = 0; t < here.size; t++) units += left[pool[here.from + t]];
-  if (units < here.r) return false;
+  if (here.r == 0) return leaf(units), false;
+  long long free = 0;
+  for (int t = 0; t < here.size; t++) free += left[pool[here.from + t]];
+  if (free < here.r) return false;
   const int steps = parent ? tries : 64;  // the root once for every node
-  Exact cur[3] = {here.c[0], here.c[1], here.c[2]}, least = 0;
+  Num cur[3] = {here.c[0], here.c[1], here.c[2]}, least = 0;
   for (int step = 0; step < steps; step++) {
-    Exact pick[3], u = bound(here, cur, pick);
+    Num pick[3], u = upper(bound(here, cur, pick), cur);
     if (step == 0 || u < least) least = u, std::copy(cur, cur + 3, here.c);
     if (u < limit()) return false;
     if (std::equal(pick, pick + 3, cur)) break;
     for (int e = 0; e < 3; e++) cur[e] += (pick[e] - cur[e]) / (step + 1);
   }
-  if (!parent && rule == most) startfrom();
-  Exact pick[3];
-  bound(here, here.c, pick);
+  if (!parent && rule != first) startfrom();
+  Num pick[3], raw = bound(here, here.c, pick);
   if (least < limit()) return false;
-  fix(here, least);
+  fix(here, raw);
   int size = 0;
   for (int t = 0; t < here.size; t++)
     if (left[pool[here.from + t]] > 0) pool[here.from + size++] = pool[here.from + t];
   pool.resize(size_t(here.from + size)), here.size = size;
-  if (here.r == 0) return leaf(here), false;
+  if (here.r == 0) return leaf(units), false;
   here.bound = parent ? std::min(least, parent->bound) : least;
   here.item = choose(), here.stage = 0;
   return here.item >= 0;
 }
 
-// The item to branch on: 'most', the free one of largest W at the node's
-// c (weighed last), taken first; 'first', the one whose free unit of the
-// largest number is largest, left out first, so that the sets come in
-// increasing mask order.
-int Large::choose() const {
+// The item to branch on: for 'most' and 'nearby' the free one of largest W
+// at the node's c (weighed last), taken first; 'first', the one whose free
+// unit of the largest number is largest, left out first, so that the sets
+// come in increasing mask order.
+template <class Num>
+int Large<Num>::choose() const {
   const Weighed *best = nullptr;
   for (const Weighed &v : ranked) {  // the node's items before fix()
     int i = v.item;
     if (left[i] == 0) continue;  // fixed out, or taken whole
     if (!best) {
       best = &v;
-    } else if (rule == most) {
+    } else if (rule != first) {
       if (v < *best) best = &v;
     } else if (number[items[i].from + left[i] - 1] >
                number[items[best->item].from + left[best->item] - 1]) {
@@ -3792,19 +3939,20 @@ int Large::choose() const {
 // single swaps of a unit while one raises T, among the 16 units in of
 // least W and the 16 out of largest W at c = the set's sum of y, where
 // the swap of i for j changes T by W_j - W_i - |y_j - y_i|^2; at most 32
-// passes.
-void Large::startfrom() {
+// passes. For reals only a start: its A raises the best.
+template <class Num>
+void Large<Num>::startfrom() {
   const int k = int(items.size()), few = 16;
   std::vector<int> in(k, 0), outs, ins;
-  std::vector<Exact> wat(k);
+  std::vector<Num> wat(k);
   for (int t = 0; t < cut; t++)
     in[ranked[t].item] = t + 1 < cut ? left[ranked[t].item] : part;
-  Exact sum[3], q;
+  Num sum[3], q;
   auto sums = [&] {
     sum[0] = sum[1] = sum[2] = q = 0;
     for (int i = 0; i < k; i++) {
-      q += Exact(in[i]) * items[i].q;
-      for (int e = 0; e < 3; e++) sum[e] += Exact(in[i]) * items[i].y[e];
+      q += Num(in[i]) * items[i].q;
+      for (int e = 0; e < 3; e++) sum[e] += Num(in[i]) * items[i].y[e];
     }
   };
   auto ahead = [&](int i, int j) {
@@ -3824,28 +3972,36 @@ void Large::startfrom() {
     if (int(outs.size()) > few)
       std::nth_element(outs.begin(), outs.begin() + few, outs.end(),
                        [&](int i, int j) { return ahead(j, i); });
-    Exact gain = 0;
+    Num gain = 0;
     int out = -1, into = -1;
     for (int o = 0; o < std::min(few, int(outs.size())); o++)
       for (int b = 0; b < std::min(few, int(ins.size())); b++) {
         int i = outs[o], j = ins[b];
-        Exact apart[3] = {items[j].y[0] - items[i].y[0], items[j].y[1] - items[i].y[1],
-                          items[j].y[2] - items[i].y[2]};
-        Exact g = wat[j] - wat[i] - dot(apart, apart);
+        Num apart[3] = {items[j].y[0] - items[i].y[0], items[j].y[1] - items[i].y[1],
+                        items[j].y[2] - items[i].y[2]};
+        Num g = wat[j] - wat[i] - dot(apart, apart);
         if (i != j && g > gain) gain = g, out = i, into = j;
       }
     if (out < 0) break;
     in[out]--, in[into]++;
   }
-  sums();
-  raise(Exact(m) * q - dot(sum, sum), in);
+  std::vector<int> list;
+  for (int i = 0; i < k; i++) list.insert(list.end(), size_t(in[i]), i);
+  if constexpr (exact) {
+    leaf(list);
+  } else {  // the best so far, not kept: the search comes to the set itself
+    std::vector<int> set = takenpoints(list);
+    double wide = setwide(set);
+    if (wide > top) top = wide, topset = set, store.reach(wide);
+  }
 }
 
 // The search by 'rule' from the root: each frame's children in turn, the
 // first with the branch's change to the item, the second with the other.
-void Large::run(Rule r) {
+template <class Num>
+void Large<Num>::run(Rule r) {
   rule = r, done = false;
-  pool.clear(), trail.clear();
+  pool.clear(), trail.clear(), units.clear();
   Frame root = {};
   root.r = m;
   stack.assign(1, root);
@@ -3854,15 +4010,16 @@ void Large::run(Rule r) {
     const int depth = int(stack.size()) - 1;
     Frame &here = stack[depth];
     if (here.stage == 2) {
-      undo(here.mark), pool.resize(size_t(here.from)), stack.pop_back();
+      undo(here.mark, here.listed), pool.resize(size_t(here.from)), stack.pop_back();
       continue;
     }
     Frame child = here;
-    child.mark = trail.size(), child.stage = 0, child.item = -1;
+    child.mark = trail.size(), child.listed = units.size(), child.stage = 0,
+    child.item = -1;
     const int i = here.item, stage = here.stage++;
-    if (rule == most && stage == 0)
+    if (rule != first && stage == 0)
       take(child, i, 1);
-    else if (rule == most)
+    else if (rule != first)
       set(i, 0, got[i]);
     else if (stage == 0)  // the free unit of the largest number out
       set(i, left[i] - 1, got[i]);
@@ -3873,36 +4030,49 @@ void Large::run(Rule r) {
     stack.push_back(child);
     if (!node(depth + 1)) stack.back().stage = 2;
   }
-  undo(0), stack.clear(), pool.clear();
+  undo(0, 0), stack.clear(), pool.clear();
 }
 
 // The refusal where the budget runs out, with the gap as the search past
 // 20 points has it (Search::gap()): the frames with a child still to
 // visit are those of stage < 2; the frame being weighed has no bound yet.
-// Its bound is on T; should T reach 2^53, where the sums of a set round,
-// its f is at most T (1 + gamma_{2m + 5}) (5 roundings in an entry, at most
-// 2m more in a sum, see the fill route) < T (1 + 2^-30) for m <= 2^17.
-void Large::outofbudget() const {
+// Whole: its bound is on T; should T reach 2^53, where the sums of a set
+// round, its f is at most T (1 + gamma_{2m + 5}) (5 roundings in an entry,
+// at most 2m more in a sum, see the fill route) < T (1 + 2^-30) for m <=
+// 2^17. Reals: as the fill route's gap.
+template <class Num>
+void Large<Num>::outofbudget() const {
   const int deep = int(stack.size()) - 1;
   int s = 0;
   while (s + 1 < deep && stack[s].stage >= 2) s++;
-  Exact upper = std::max(top, deep ? stack[s].bound : ceiling);
-  double atmost = double(upper);
-  if (Exact(atmost) < upper) atmost = nextafter(atmost, INFINITY);
-  if (upper >= Exact(1) << 53) atmost = nextafter(atmost * (1 + 0x1p-30), INFINITY);
-  if (rule == first)
-    cannot("budget", Gap{double(top), double(top), topset},
-           "the search for the first set in mask order with the largest total needs to "
-           "weigh more than %lld points",
-           weighings);
-  cannot("budget", Gap{double(top), atmost, topset},
-         "the search needs to weigh more than %lld points", weighings);
+  Num bounded = std::max(top, deep ? stack[s].bound : ceiling);
+  const char *why = "the search needs to weigh more than %lld points";
+  if constexpr (exact) {
+    double atmost = double(bounded);
+    if (Exact(atmost) < bounded) atmost = nextafter(atmost, INFINITY);
+    if (bounded >= Exact(1) << 53) atmost = nextafter(atmost * (1 + 0x1p-30), INFINITY);
+    if (rule == first)
+      cannot("budget", Gap{double(top), double(top), topset},
+             "the search for the first set in mask order with the largest total needs to "
+             "weigh more than %lld points",
+             weighings);
+    cannot("budget", Gap{double(top), atmost, topset}, why, weighings);
+  } else {
+    const double w = store.margin();
+    double atmost = bounded * (1 + w) * (1 + 0x1p-40) + 1e-9,
+           least = std::max(0.0, top * (1 - w) * (1 - 0x1p-40) - 1e-9);
+    if (m <= 20) {
+      int member[fillmost + 1];
+      std::copy(topset.begin(), topset.end(), member + 1);
+      least = fillof(member);
+    }
+    cannot("budget", Gap{least, atmost, topset}, why, weighings);
+  }
 }
 
 // The answer past maxn points, 2 <= m <= n, and the chosen set when
 // showpoints; or a refusal.
 static double solvelarge() {
-  stats.route = "large";
   std::vector<int> cleanpoints;
   for (int p = 1; p <= n; p++)
     if (x[p][0] == x[p][0] && x[p][1] == x[p][1] && x[p][2] == x[p][2])
@@ -3911,6 +4081,7 @@ static double solvelarge() {
     for (int p = 1; p <= m && showpoints; p++) chosen.push_back(p);
     return 0.0;
   };
+  stats.route = "large";
   if (int(cleanpoints.size()) < m) {
     say("route: none (fewer than m points without a NaN coordinate: every set totals 0)");
     return zero();
@@ -3920,27 +4091,68 @@ static double solvelarge() {
       if (std::isinf(x[p][e]))  // an entry with another clean point is inf or NaN
         cannot("infinite",
                "a squared distance is infinite, or NaN from infinite coordinates");
-  static Large large;
-  if (!large.load(cleanpoints))
-    cannot("reals",
-           "the coordinates are not whole numbers apart, or more than 2^27 on an axis, "
-           "and past %d points only exact sums are searched",
-           maxn);
-  if (!large.apart()) {
+  static Large<Exact> whole;
+  bool exactly = whole.load(cleanpoints);
+  if (exactly && !whole.apart()) {
     say("route: none (the points without a NaN coordinate all coincide: every set totals "
         "0)");
     return zero();
   }
-  large.run(Large::most);
-  say("route: large (whole coordinates, every sum exact: the largest total after %lld "
-      "nodes)",
-      stats.nodes);
-  if (showpoints) {
-    large.run(Large::first);
-    say("points: the first set in mask order after %lld nodes in all", stats.nodes);
-    chosen = large.topset;
+  if (exactly) whole.run(whole.most);
+  if (exactly && !whole.rounds) {
+    say("route: large (whole coordinates, every sum exact: the largest total after %lld "
+        "nodes)",
+        stats.nodes);
+    if (showpoints) {
+      whole.run(whole.first);
+      say("points: the first set in mask order after %lld nodes in all", stats.nodes);
+      chosen = whole.topset;
+    }
+    return double(whole.top);
   }
-  return double(large.top);
+  stats.route = "large-fill";
+  if (m > fillmost)
+    cannot(
+        "fillsize",
+        "m = %d is above %d and the sums round (the coordinates are not whole numbers "
+        "apart, or a set's squared distances reach 2^53), so one set's fill would need "
+        "2^%d totals",
+        m, fillmost, m);
+  static Large<double> reals;
+  if (!reals.load(cleanpoints))
+    cannot("guard", "the squared distances may sum past 2^900");
+  const double w = 9 * gammaof(2 * m);
+  reals.store.start(nearcap, w, 0, false);
+  reals.run(reals.nearby);
+  if (reals.store.isfull()) {
+    say("route: large-fill (more than %d sets near a best on the way after %lld nodes: "
+        "again from the final best)",
+        nearcap, stats.nodes);
+    reals.store.start(nearcap, w, reals.store.best(), true);
+    reals.run(reals.nearby);
+  }
+  int searched = reals.store.finish(), kept = reals.store.count();
+  say("route: large-fill (%d sets near the best after %lld nodes, %d filled)", searched,
+      stats.nodes, kept);
+  stats.near = kept;
+  if ((long long)kept << m > fillwork)
+    cannot("fillcost",
+           "the %d sets near the best would need %d fills of 2^%d totals each", kept,
+           kept, m);
+  stats.filled = kept;
+  double best = 0;
+  std::vector<int> set;
+  for (int i = 0; i < kept; i++) {
+    const Points &near = reals.store[i].mask;
+    int member[fillmost + 1];
+    std::copy(near.begin(), near.begin() + m, member + 1);
+    double total = fillof(member);
+    std::vector<int> list(near.begin(), near.begin() + m);
+    if (total > best || (total == best && before(list, set))) best = total, set = list;
+  }
+  if (best == 0) return zero();
+  if (showpoints) chosen = set;
+  return best;
 }
 
 // ---- The answer ----

@@ -16,22 +16,30 @@
 
 namespace {
 
-// Whole coordinates of a few kinds, small enough that no sum rounds: so the
-// subset programme's total of a set is the exact sum of its pairs.
-enum Kind { spread, grid, clusters, ends, kinds };
-const char *const names[] = {"spread", "grid", "clusters", "ends"};
+// Coordinates of a few kinds: whole ones small enough that no sum rounds,
+// and reals, whose last bits show in the nine decimals.
+enum Kind { spread, grid, clusters, ends, reals, realcopies, kinds };
+const char *const names[] = {"spread", "grid",  "clusters",
+                             "ends",   "reals", "real copies"};
+const int wholekinds = reals;
 
 struct Points {
   int m;
-  std::vector<std::array<long long, 3>> at;
+  std::vector<std::array<double, 3>> at;
 };
 
 Points draw(Rng &r, Kind kind, int n, int m) {
   Points p{m, {}};
   for (int i = 0; i < n; i++) {
-    std::array<long long, 3> v{};
+    std::array<double, 3> v{};
     for (int e = 0; e < 3; e++) {
       switch (kind) {
+        case reals:
+          v[e] = double(r(-1000000000, 1000000000)) * 0x1p-10;
+          break;
+        case realcopies:  // four places, most points a copy of one
+          v[e] = double(r(0, 3)) * 0.3 + double(e) * 0.7;
+          break;
         case spread:
           v[e] = r(-1000, 1000);
           break;
@@ -54,39 +62,54 @@ Points draw(Rng &r, Kind kind, int n, int m) {
 Instance instance(const Points &p) {
   Instance in{int(p.at.size()), p.m, {}};
   for (const auto &v : p.at)
-    for (long long c : v) in.coords.push_back(std::to_string(c));
+    for (double c : v) {
+      char buf[40];
+      snprintf(buf, sizeof buf, "%a", c);
+      in.coords.push_back(buf);
+    }
   return in;
 }
 
-// The largest exact total over the sets of m points, and the first set in
-// mask order with it (the largest point decides first); m <= 4.
+// The definition, one set at a time: for each set of m points the plain
+// subset programme over its points in ascending order, the entries summed
+// as the solver's table has them; the largest total, and the first set in
+// mask order with it (the largest point decides first). For m <= 4.
 std::string brute(const Points &p) {
   const int n = int(p.at.size()), m = p.m;
-  auto apart = [&](int i, int j) {
-    long long s = 0;
+  auto entry = [&](int i, int j) {
+    double s = 0;
     for (int e = 0; e < 3; e++)
       s += (p.at[i][e] - p.at[j][e]) * (p.at[i][e] - p.at[j][e]);
     return s;
   };
-  long long best = -1;
+  auto programme = [&](const std::vector<int> &set) {
+    double f[1 << 4] = {};
+    for (int mask = 1; mask < 1 << m; mask++)
+      for (int j = 0; j < m; j++) {
+        if (!(mask >> j & 1)) continue;
+        double gain = 0;
+        for (int q = 0; q < m; q++)
+          if (q != j && (mask >> q & 1)) gain += entry(set[size_t(j)], set[size_t(q)]);
+        f[mask] = std::max(f[mask], f[mask & ~(1 << j)] + gain);
+      }
+    return f[(1 << m) - 1];
+  };
+  double best = -1;
   std::vector<int> chosen, set(static_cast<size_t>(m));
-  std::function<void(int, int, long long)> choose = [&](int k, int from,
-                                                        long long total) {
+  std::function<void(int, int)> choose = [&](int k, int from) {
     if (k == m) {
-      std::vector<int> down(set.rbegin(), set.rend());
-      std::vector<int> was(chosen.rbegin(), chosen.rend());
+      double total = programme(set);
+      std::vector<int> down(set.rbegin(), set.rend()),
+          was(chosen.rbegin(), chosen.rend());
       if (total > best || (total == best && down < was)) best = total, chosen = set;
       return;
     }
-    for (int i = from; i < n; i++) {
-      long long more = total;
-      for (int t = 0; t < k; t++) more += apart(set[size_t(t)], i);
-      set[size_t(k)] = i;
-      choose(k + 1, i + 1, more);
-    }
+    for (int i = from; i < n; i++) set[size_t(k)] = i, choose(k + 1, i + 1);
   };
-  choose(0, 0, 0);
-  std::string out = std::to_string(best) + ".000000000\n", space;
+  choose(0, 0);
+  char buf[64];
+  snprintf(buf, sizeof buf, "%.9f\n", best);
+  std::string out = buf, space;
   for (int i : chosen) out += space + std::to_string(i + 1), space = " ";
   return out + "\n";
 }
@@ -110,14 +133,14 @@ TEST(Past64, AgainstTheSearchPast20Points) {
   int both = 0, all = 0;
   for (int kind = 0; kind < kinds; kind++)
     for (int n : {21, 33, 64})
-      for (int m = 2; m < n; m += n / 8 + 1) {
+      for (int m = 2; m < (kind < wholekinds ? n : std::min(n, 21)); m += n / 8 + 1) {
         std::string input = text(instance(draw(r, Kind(kind), n, m)));
         Outcome items = run(ITEMS, input, {"--points", "--verbose"}),
                 wide = run(SOLVER, input, {"--points"});
         all++;
         if (items.status != 0 || wide.status != 0) continue;
         both++;
-        EXPECT_EQ(stats(items.err, "route"), "large");
+        EXPECT_EQ(stats(items.err, "route"), kind < wholekinds ? "large" : "large-fill");
         EXPECT_EQ(items.out, wide.out)
             << names[kind] << ", n = " << n << ", m = " << m << ":\n"
             << input;
@@ -154,28 +177,31 @@ TEST(Past64, TheMostPoints) {
   }
 }
 
-// Past 64 points what cannot be answered exactly is refused, each with its
-// reason, standard output empty; points with a NaN take no part.
-TEST(Past64, Refusals) {
+// Past 64 points the sets whose sums may round take the fill route: reals,
+// whole coordinates too far apart, or whose sets' totals reach 2^53; what
+// that cannot answer is refused, with its reason, standard output empty.
+// Points with a NaN take no part.
+TEST(Past64, RoutesAndRefusals) {
   Rng r(6403);
-  Points p = draw(r, spread, 80, 5);
-  std::string whole = text(instance(p));
+  std::string whole = text(instance(draw(r, spread, 80, 5)));
+  auto with = [&](const std::string &counts, const std::string &first) {
+    size_t rest = whole.find('\n', whole.find('\n') + 1) + 1;  // past n m and point 1
+    return counts + "\n" + first + "\n" + whole.substr(rest);
+  };
   struct Case {
-    std::string input, key;
+    std::string input, route, key;
   } cases[] = {
-      {whole + "", "-"},
-      {"80 5\n0.5 0 0\n" + whole.substr(whole.find('\n', whole.find('\n') + 1) + 1),
-       "reals"},
-      {"80 5\ninf 0 0\n" + whole.substr(whole.find('\n', whole.find('\n') + 1) + 1),
-       "infinite"},
-      {"80 5\n200000000 0 0\n" + whole.substr(whole.find('\n', whole.find('\n') + 1) + 1),
-       "reals"},
-      {"80 5\n70000000 0 0\n-30000000 0 0\n" +
-           whole.substr(whole.find('\n', whole.find('\n', whole.find('\n') + 1) + 1) + 1),
-       "reals"},
+      {whole, "large", "-"},
+      {with("80 5", "0.5 0 0"), "large-fill", "-"},
+      {with("80 5", "200000000 0 0"), "large-fill", "-"},  // 2^27 apart
+      {with("80 5", "100000000 0 0"), "large-fill", "-"},  // a total past 2^53
+      {with("80 29", "0.5 0 0"), "large-fill", "fillsize"},
+      {with("80 5", "inf 0 0"), "large", "infinite"},
+      {with("80 5", "1e300 0 0"), "large-fill", "guard"},
   };
   for (const Case &c : cases) {
     Outcome o = run(SOLVER, c.input, {"--verbose"});
+    EXPECT_EQ(stats(o.err, "route"), c.route) << c.input.substr(0, 60);
     EXPECT_EQ(stats(o.err, "refused"), c.key) << c.input.substr(0, 60);
     EXPECT_EQ(o.status, c.key == "-" ? 0 : 1);
     if (c.key != "-") {
@@ -193,7 +219,8 @@ TEST(Past64, TheGapOfASearchThatRanOut) {
   Rng r(6404);
   int seen = 0;
   for (int round = 0; round < 12; round++) {
-    Points p = draw(r, round % 2 ? clusters : spread, 70 + round, 3 + round % 2);
+    const Kind kind[] = {spread, clusters, reals};
+    Points p = draw(r, kind[round % 3], 70 + round, 3 + round % 2);
     std::string input = text(instance(p)), want = brute(p);
     Outcome o = run(SMALL, input);
     if (o.status == 0) {
@@ -210,7 +237,7 @@ TEST(Past64, TheGapOfASearchThatRanOut) {
     double answer = std::stod(want);
     EXPECT_LE(least, answer) << o.err;
     EXPECT_GE(most, answer) << o.err;
-    // The set named totals the least.
+    // The set named totals the least (its own f, for reals).
     std::string points = o.err.substr(o.err.find("(points ") + 8);
     points = points.substr(0, points.find(')'));
     Points set{p.m, {}};
