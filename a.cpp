@@ -1,9 +1,9 @@
-// a: reads n points in space (n <= maxn) and a count m, and prints the largest
-// sum of squared distances over all pairs of m chosen points, or 0 when no m
-// points can be chosen. On request (options()) it also prints which points
-// (the first such set in mask order), and says how it found the answer.
-// Past 20 points, see 'Past 20 points' below; what follows here is for
-// n <= 20.
+// a: reads n points in space (n <= mostpoints) and a count m, and prints the
+// largest sum of squared distances over all pairs of m chosen points, or 0
+// when no m points can be chosen. On request (options()) it also prints
+// which points (the first such set in mask order), and says how it found
+// the answer. Past 20 points, see 'Past 20 points' below, and past the
+// tables' maxn, 'Past maxn points'; what follows here is for n <= 20.
 //
 // The answer is defined by a dynamic programme over subsets, a mask with bit
 // p - 1 for point p: f[S] is the largest of 0 and the candidates
@@ -3614,6 +3614,7 @@ class Large {
   bool node(int depth);
   int choose() const;
   void startfrom();
+  void relax(Num (&c)[3]);
   void raise(Num total, const std::vector<int> &set);
   std::vector<int> takenpoints(const std::vector<int> &list) const;
   [[noreturn]] void outofbudget() const;
@@ -3892,6 +3893,14 @@ bool Large<Num>::node(int depth) {
   if (free < here.r) return false;
   const int steps = parent ? tries : 64;  // the root once for every node
   Num cur[3] = {here.c[0], here.c[1], here.c[2]}, least = 0;
+  if (!parent) {  // from 0 or the relaxation's c, whichever bounds less
+    Num relaxed[3], pick[3];
+    relax(relaxed);
+    if (upper(bound(here, relaxed, pick), relaxed) < upper(bound(here, cur, pick), cur))
+      std::copy(relaxed, relaxed + 3, cur);
+    bound(here, cur, pick);
+    if (rule != first) startfrom();  // before the steps, so that a gap has a set
+  }
   for (int step = 0; step < steps; step++) {
     Num pick[3], u = upper(bound(here, cur, pick), cur);
     if (step == 0 || u < least) least = u, std::copy(cur, cur + 3, here.c);
@@ -3899,7 +3908,6 @@ bool Large<Num>::node(int depth) {
     if (std::equal(pick, pick + 3, cur)) break;
     for (int e = 0; e < 3; e++) cur[e] += (pick[e] - cur[e]) / (step + 1);
   }
-  if (!parent && rule != first) startfrom();
   Num pick[3], raw = bound(here, here.c, pick);
   if (least < limit()) return false;
   fix(here, raw);
@@ -3933,6 +3941,54 @@ int Large<Num>::choose() const {
     }
   }
   return best ? best->item : -1;
+}
+
+// A c for the root from the relaxation of its sets, as relaxedc() finds it
+// for the search past 20 points, over items: 0 <= x_i <= count_i, sum x =
+// m; its steps at most 2^23 weighings in all, and a quarter of the budget.
+template <class Num>
+void Large<Num>::relax(Num (&c)[3]) {
+  const int k = int(items.size());
+  const int steps =
+      int(std::min<long long>({relaxsteps, (1 << 23) / k, weighings / 4 / k}));
+  std::vector<double> y(3 * size_t(k)), q(k), share(k);
+  double sum[3] = {0, 0, 0}, lowest[3], highest[3];
+  for (int i = 0; i < k; i++) {
+    q[i] = 0, share[i] = double(m) * items[i].count / double(number.size());
+    for (int e = 0; e < 3; e++) {
+      double v = double(items[i].y[e]);
+      y[3 * i + e] = v, q[i] += v * v, sum[e] += share[i] * v;
+      lowest[e] = i ? std::min(lowest[e], v) : v,
+      highest[e] = i ? std::max(highest[e], v) : v;
+    }
+  }
+  weighed += (long long)steps * k;
+  for (int step = 0; step < steps; step++) {
+    int up = -1, down = -1;
+    double gup = 0, gdown = 0;
+    for (int i = 0; i < k; i++) {
+      const double *v = &y[3 * i];
+      double g = m * q[i] - 2 * (sum[0] * v[0] + sum[1] * v[1] + sum[2] * v[2]);
+      if (share[i] < items[i].count && (up < 0 || g > gup)) up = i, gup = g;
+      if (share[i] > 0 && (down < 0 || g < gdown)) down = i, gdown = g;
+    }
+    if (up < 0 || down < 0) break;
+    double gain = gup - gdown, dy[3], dd = 0;
+    for (int e = 0; e < 3; e++)
+      dy[e] = y[3 * up + e] - y[3 * down + e], dd += dy[e] * dy[e];
+    if (!(gain > 0) || !(dd > 0)) break;  // at the optimum
+    double t = std::min({gain / (2 * dd), items[up].count - share[up], share[down]});
+    share[up] += t, share[down] -= t;
+    for (int e = 0; e < 3; e++) sum[e] += t * dy[e];
+  }
+  // Within m times the points' range on each axis, as the bound's c are.
+  for (int e = 0; e < 3; e++) {
+    double v = std::min(std::max(sum[e], m * lowest[e]), m * highest[e]);
+    if constexpr (exact)
+      c[e] = Num((long long)(v + (v < 0 ? -0.5 : 0.5)));
+    else
+      c[e] = v;
+  }
 }
 
 // The incumbent, from the root's units at its c (the last bound()): then

@@ -26,10 +26,11 @@
 //
 // With --wide, a table of the solver's times past 20 points, by n, kind of
 // instance and m, with the route that each took or the refusal. With
-// --sweep, every m that the most points answer (2..POINTS_LIMIT - 1, reals
-// up to 20) for each kind and SEEDS seeds (the first is --wide's): the
-// slowest run of each kind and the median over its runs, against the 10 ms
-// that such a run may take; exits with status 1 when one took longer.
+// --sweep, every m that the points of the tables answer (2..POINTS_LIMIT -
+// 1, reals up to FILL_MOST), and a few m from 2 to n - 1 past them, for each
+// kind and SEEDS seeds (the first is --wide's): the slowest run of each
+// kind and band and the median over its runs, against the limit of the
+// band; exits with status 1 when one took longer.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -349,14 +350,15 @@ Ended run_wide(const char *solver, const std::string &input) {
                                       {"fillcost", "fill cost"},
                                       {"infinite", "infinite"},
                                       {"guard", "overflow guard"},
-                                      {"budget", "node budget"},
+                                      {"budget", "budget"},
                                       {"nearcap", "near sets"}};
     std::string how = "refused: " + refused;  // a reason new to the bench, by its key
     for (const auto &r : reasons)
       if (refused == r[0]) how = "refused: " + r[1];
     return {took.count(), how, use.ru_maxrss};
   }
-  // Past 20 points every route is wide-exact or wide-fill, or none.
+  // Past 20 points every route is wide-exact or wide-fill, large or
+  // large-fill past the tables, or none.
   return {took.count(), route.rfind("wide-", 0) == 0 ? route.substr(5) : route,
           use.ru_maxrss};
 }
@@ -458,10 +460,11 @@ Ended median_wide(const char *solver, int kind, int n, int m, int seed, int runs
 // Whether the kind has coordinates that are not whole numbers apart.
 bool real_kind(int kind) { return kind == 0 || kind == 6 || kind == 7 || kind == 9; }
 
-// For n = 24, 32, 48 and the most points, each kind and a few m: the median time of
-// 'runs' runs and how the solver ended, as a table in Markdown; for m = 24
-// and the most points of one fill, where reals fill a table of their own,
-// with the median peak resident set.
+// For n = 24, 32, 48, the most points of the tables and 128 to the most
+// points of all, each kind and a few m: the median time of 'runs' runs and
+// how the solver ended, as a table in Markdown; for m = 24 and the most
+// points of one fill, where reals fill a table of their own, with the
+// median peak resident set.
 int wide(const char *solver, int runs) {
   printf(
       "%s build, with --points, the median of %d runs for each n, kind and m (ms; the "
@@ -471,7 +474,7 @@ int wide(const char *solver, int runs) {
       "| n | kind | m = 3 | m = 10 | m = 20 | m = n / 2 | m = 24 | m = %d |\n"
       "|---|---|---|---|---|---|---|---|\n",
       FILL_MOST);
-  for (int n : {24, 32, 48, POINTS_LIMIT})
+  for (int n : {24, 32, 48, POINTS_LIMIT, 128, 1000, 10000, MOST_POINTS})
     for (int kind = 0; kind < int(sizeof wide_kinds / sizeof *wide_kinds); kind++) {
       printf("| %d | %s |", n, wide_kinds[kind]);
       const int ms[] = {3, 10, 20, n / 2, 24, FILL_MOST}, large = 4;  // from ms[large]
@@ -492,50 +495,71 @@ int wide(const char *solver, int runs) {
   return 0;
 }
 
-// For the most points, each kind, every m it answers and 'seeds' seeds:
-// the median of 'runs' runs of each; per kind and band of m the slowest,
-// with its m and seed, and the median of them all, against the band's
-// limit. Reals past m = 20 fill tables of 2^m totals: their own bands.
+// The bands of m that the sweep runs for a kind at n points, each against
+// its limit in ms. At the points of the tables every m answered, reals past
+// m = 20 in bands of their own (they fill tables of 2^m totals); past them
+// a few m from 2 to n - 1 (reals up to FILL_MOST), against the times that
+// a user of n points should wait: uniform ones 0.1 s up to 10,000 points
+// and 1 s at the most, the others 1 s.
+struct Band {
+  int low, high;
+  double most_ms;
+  std::vector<int> ms;  // its m
+};
+std::vector<Band> bands(int kind, int n) {
+  auto every = [](int low, int high, double most_ms) {
+    Band b{low, high, most_ms, {}};
+    for (int m = low; m <= high; m++) b.ms.push_back(m);
+    return b;
+  };
+  if (n <= POINTS_LIMIT) {
+    if (!real_kind(kind)) return {every(2, n - 1, kind < 5 ? 10.0 : 1000.0)};
+    return {every(2, 20, kind == 0 ? 10.0 : 1000.0), every(21, 24, 300),
+            every(25, FILL_MOST, 3000)};
+  }
+  const int top = real_kind(kind) ? FILL_MOST : n - 1;
+  Band b{2, top, kind < 2 ? (n <= 10000 ? 100.0 : 1000.0) : 1000.0, {}};
+  for (int m : {2, 3, 5, 10, 20, 28, 100, n / 10, n / 2, n - 1})
+    if (m <= top && (b.ms.empty() || m > b.ms.back())) b.ms.push_back(m);
+  return {b};
+}
+
+// For the most points of the tables and past them up to the most of all,
+// each kind, the bands' m and 'seeds' seeds: the median of 'runs' runs of
+// each; per kind and band the slowest, with its m and seed, and the median
+// of them all, against the band's limit.
 int sweep(const char *solver, int runs, int seeds) {
   printf(
-      "%s build, with --points, n = %d, every m answered (reals: 2..%d, the others "
-      "2..%d), %d seeds, the median of %d runs of each (ms)\n\n",
-      BUILD_TYPE, POINTS_LIMIT, FILL_MOST, POINTS_LIMIT - 1, seeds, runs);
+      "%s build, with --points, n = %d: every m answered (reals: 2..%d, the others "
+      "2..n - 1); past it a few m of each band; %d seeds, the median of %d runs of each "
+      "(ms)\n\n",
+      BUILD_TYPE, POINTS_LIMIT, FILL_MOST, seeds, runs);
   printf(
-      "| kind | m | slowest | its m, seed | its route | median | limit |\n"
-      "|---|---|---|---|---|---|---|\n");
+      "| n | kind | m | slowest | its m, seed | its route | median | limit |\n"
+      "|---|---|---|---|---|---|---|---|\n");
   bool missed = false;
-  for (int kind = 0; kind < swept; kind++) {
-    struct Band {
-      int low, high;
-      double most_ms;
-    };
-    const std::vector<Band> bands =
-        real_kind(kind)
-            ? std::vector<Band>{{2, 20, kind == 0 ? 10.0 : 1000.0},
-                                {21, 24, 300},
-                                {25, FILL_MOST, 3000}}
-            : std::vector<Band>{{2, POINTS_LIMIT - 1, kind < 5 ? 10.0 : 1000.0}};
-    for (const Band &b : bands) {
-      std::vector<double> all;
-      double slowest = -1;
-      int slow_m = 0, slow_seed = 0;
-      std::string slow_how;
-      for (int seed = 0; seed < seeds; seed++)
-        for (int m = b.low; m <= b.high; m++) {
-          Ended e = median_wide(solver, kind, POINTS_LIMIT, m, seed, runs);
-          double ms = 1e3 * e.seconds;
-          all.push_back(ms);
-          if (ms > slowest) slowest = ms, slow_m = m, slow_seed = seed, slow_how = e.how;
-        }
-      bool over = slowest > b.most_ms;
-      missed = missed || over;
-      printf("| %s | %d..%d | %.1f%s | %d, %d | %s | %.1f | %.0f |\n", wide_kinds[kind],
-             b.low, b.high, slowest, over ? " MISSED" : "", slow_m, slow_seed,
-             slow_how.c_str(), median(all), b.most_ms);
-      fflush(stdout);
-    }
-  }
+  for (int n : {POINTS_LIMIT, 128, 1000, 10000, MOST_POINTS})
+    for (int kind = 0; kind < swept; kind++)
+      for (const Band &b : bands(kind, n)) {
+        std::vector<double> all;
+        double slowest = -1;
+        int slow_m = 0, slow_seed = 0;
+        std::string slow_how;
+        for (int seed = 0; seed < seeds; seed++)
+          for (int m : b.ms) {
+            Ended e = median_wide(solver, kind, n, m, seed, runs);
+            double ms = 1e3 * e.seconds;
+            all.push_back(ms);
+            if (ms > slowest)
+              slowest = ms, slow_m = m, slow_seed = seed, slow_how = e.how;
+          }
+        bool over = slowest > b.most_ms;
+        missed = missed || over;
+        printf("| %d | %s | %d..%d | %.1f%s | %d, %d | %s | %.1f | %.0f |\n", n,
+               wide_kinds[kind], b.low, b.high, slowest, over ? " MISSED" : "", slow_m,
+               slow_seed, slow_how.c_str(), median(all), b.most_ms);
+        fflush(stdout);
+      }
   return missed ? 1 : 0;
 }
 
