@@ -213,6 +213,9 @@ static_assert(fillmost >= 20 && fillmost <= 30, "a fill's walk numbers fit in an
 #endif
 const int mostpoints = A_MOSTPOINTS;
 const long long weighings = A_WEIGHINGS;
+// What a node costs beside its weighings (its frame, its fixes), as that
+// many of them: measured, about 0.3 us against 10 ns.
+const int nodecost = 8;
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
@@ -3539,7 +3542,10 @@ class Large {
   };
   std::vector<Item> items;
   std::vector<int> number, left, got;  // left, got: an item's free units, units taken
-  std::vector<int> units;              // the item of each unit taken, in turn
+  struct Taken {
+    int item, count;
+  };
+  std::vector<Taken> units, toptaken;  // the units taken, in turn; 'most': the best's
   std::vector<Change> trail;
   std::vector<int> pool;
   struct Weighed {
@@ -3605,18 +3611,18 @@ class Large {
     set(i, left[i] - k, got[i] + k);
     here.r -= k, here.q += Num(k) * items[i].q;
     for (int e = 0; e < 3; e++) here.sum[e] += Num(k) * items[i].y[e];
-    units.insert(units.end(), size_t(k), i);
+    units.push_back({i, k});
   }
   void weigh(const Frame &here, const Num (&c)[3]);
   Num bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]);
   void fix(Frame &here, Num raw);
-  void leaf(const std::vector<int> &in);
+  void leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q);
   bool node(int depth);
   int choose() const;
   void startfrom();
   void relax(Num (&c)[3]);
-  void raise(Num total, const std::vector<int> &set);
-  std::vector<int> takenpoints(const std::vector<int> &list) const;
+  void raise(Num total, const std::vector<Taken> &in);
+  std::vector<int> takenpoints(const std::vector<Taken> &list) const;
   [[noreturn]] void outofbudget() const;
 };
 
@@ -3720,14 +3726,16 @@ bool Large<Num>::load(const std::vector<int> &cleanpoints) {
 // The points of the units 'list', the lowest numbers of each item,
 // ascending.
 template <class Num>
-std::vector<int> Large<Num>::takenpoints(const std::vector<int> &list) const {
-  std::vector<int> set, seen(list);
-  std::sort(seen.begin(), seen.end());
-  for (size_t t = 0; t < seen.size(); t++)
-    set.push_back(
-        number[items[seen[t]].from +
-               int(t - size_t(std::lower_bound(seen.begin(), seen.end(), seen[t]) -
-                              seen.begin()))]);
+std::vector<int> Large<Num>::takenpoints(const std::vector<Taken> &list) const {
+  std::vector<Taken> byitem(list);
+  std::sort(byitem.begin(), byitem.end(),
+            [](const Taken &s, const Taken &t) { return s.item < t.item; });
+  std::vector<int> set;
+  for (size_t t = 0, k = 0; t < byitem.size(); t++) {
+    k = t && byitem[t].item == byitem[t - 1].item ? k : 0;  // its copies so far
+    const int *start = &number[size_t(items[byitem[t].item].from) + k];
+    set.insert(set.end(), start, start + byitem[t].count), k += size_t(byitem[t].count);
+  }
   std::sort(set.begin(), set.end());
   return set;
 }
@@ -3736,10 +3744,10 @@ std::vector<int> Large<Num>::takenpoints(const std::vector<int> &list) const {
 // larger. From 2^53 the sums of its entries may round: the search stops,
 // and the sets are the fill route's ('rounds').
 template <class Num>
-void Large<Num>::raise(Num total, const std::vector<int> &set) {
+void Large<Num>::raise(Num total, const std::vector<Taken> &in) {
   if (total <= top) return;
   if (total >= Num(1LL << 53)) rounds = done = true;
-  top = total, topset = set;
+  top = total, toptaken = in;  // its points when they are asked for
 }
 
 // Each free item's W at c, in 'ranked', counted against the budget.
@@ -3775,6 +3783,7 @@ Num Large<Num>::bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]) {
   }
   for (int lo = 0, hi = here.size, need = here.r; !few;) {
     int mid = lo + (hi - lo) / 2;
+    weighed += hi - lo;  // each round's work, as a weighing's
     std::nth_element(ranked.begin() + lo, ranked.begin() + mid, ranked.begin() + hi);
     long long before = 0;
     for (int t = lo; t < mid; t++) before += left[ranked[t].item];
@@ -3791,7 +3800,8 @@ Num Large<Num>::bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]) {
   if constexpr (exact)
     total = Exact(m) * here.q - 2 * dot(c, here.sum);
   else
-    for (int i : units) total += weight(i, c);
+    for (const Taken &t : units)
+      for (int u = 0; u < t.count; u++) total += weight(t.item, c);
   std::copy(here.sum, here.sum + 3, pick);
   for (int t = 0; t < cut; t++) {
     int i = ranked[t].item, k = t + 1 < cut ? left[i] : part;
@@ -3848,17 +3858,13 @@ void Large<Num>::fix(Frame &here, Num raw) {
   }
 }
 
-// A set of m units, 'in' their items.
+// A set of m units, 'in' their items, whose sums of y and q are 'sum' and
+// 'q' (whole: its T from them).
 template <class Num>
-void Large<Num>::leaf(const std::vector<int> &in) {
+void Large<Num>::leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q) {
   if constexpr (exact) {
-    Num sum[3] = {0, 0, 0}, q = 0;
-    for (int i : in) {
-      q += items[i].q;
-      for (int e = 0; e < 3; e++) sum[e] += items[i].y[e];
-    }
     Num total = Exact(m) * q - dot(sum, sum);
-    if (rule == most && total > top) raise(total, takenpoints(in));
+    if (rule == most && total > top) raise(total, in);
     if (rule == first && total == top) topset = takenpoints(in), done = true;
   } else {
     std::vector<int> set = takenpoints(in);
@@ -3879,7 +3885,8 @@ bool Large<Num>::node(int depth) {
   Frame &here = stack[depth];
   const Frame *parent = depth ? &stack[depth - 1] : nullptr;
   here.from = int(pool.size());
-  if (parent) {
+  if (parent) {  // the parent's items, and a node's own work, as weighings
+    if ((weighed += parent->size + nodecost) > weighings) outofbudget();
     for (int t = 0; t < parent->size; t++)
       if (left[pool[parent->from + t]] > 0) pool.push_back(pool[parent->from + t]);
   } else {
@@ -3887,7 +3894,7 @@ bool Large<Num>::node(int depth) {
   }
   here.size = int(pool.size()) - here.from;
   stats.nodes++;
-  if (here.r == 0) return leaf(units), false;
+  if (here.r == 0) return leaf(units, here.sum, here.q), false;
   long long free = 0;
   for (int t = 0; t < here.size; t++) free += left[pool[here.from + t]];
   if (free < here.r) return false;
@@ -3915,7 +3922,7 @@ bool Large<Num>::node(int depth) {
   for (int t = 0; t < here.size; t++)
     if (left[pool[here.from + t]] > 0) pool[here.from + size++] = pool[here.from + t];
   pool.resize(size_t(here.from + size)), here.size = size;
-  if (here.r == 0) return leaf(units), false;
+  if (here.r == 0) return leaf(units, here.sum, here.q), false;
   here.bound = parent ? std::min(least, parent->bound) : least;
   here.item = choose(), here.stage = 0;
   return here.item >= 0;
@@ -4041,10 +4048,12 @@ void Large<Num>::startfrom() {
     if (out < 0) break;
     in[out]--, in[into]++;
   }
-  std::vector<int> list;
-  for (int i = 0; i < k; i++) list.insert(list.end(), size_t(in[i]), i);
+  sums();
+  std::vector<Taken> list;
+  for (int i = 0; i < k; i++)
+    if (in[i] > 0) list.push_back({i, in[i]});
   if constexpr (exact) {
-    leaf(list);
+    leaf(list, sum, q);
   } else {  // the best so far, not kept: the search comes to the set itself
     std::vector<int> set = takenpoints(list);
     double wide = setwide(set);
@@ -4072,11 +4081,14 @@ void Large<Num>::run(Rule r) {
     Frame child = here;
     child.mark = trail.size(), child.listed = units.size(), child.stage = 0,
     child.item = -1;
-    const int i = here.item, stage = here.stage++;
+    // 'most' and 'nearby': at least h more units of the item, then at most
+    // h - 1, h half of its free ones (one, for a point without copies).
+    const int i = here.item, stage = here.stage++,
+              h = std::min((left[i] + 1) / 2, child.r);
     if (rule != first && stage == 0)
-      take(child, i, 1);
+      take(child, i, h);
     else if (rule != first)
-      set(i, 0, got[i]);
+      set(i, h - 1, got[i]);
     else if (stage == 0)  // the free unit of the largest number out
       set(i, left[i] - 1, got[i]);
     else if (left[i] <= child.r)  // then all of them, the lowest numbers
@@ -4087,6 +4099,7 @@ void Large<Num>::run(Rule r) {
     if (!node(depth + 1)) stack.back().stage = 2;
   }
   undo(0, 0), stack.clear(), pool.clear();
+  if (rule == most) topset = takenpoints(toptaken);
 }
 
 // The refusal where the budget runs out, with the gap as the search past
@@ -4112,7 +4125,7 @@ void Large<Num>::outofbudget() const {
              "the search for the first set in mask order with the largest total needs to "
              "weigh more than %lld points",
              weighings);
-    cannot("budget", Gap{double(top), atmost, topset}, why, weighings);
+    cannot("budget", Gap{double(top), atmost, takenpoints(toptaken)}, why, weighings);
   } else {
     const double w = store.margin();
     double atmost = bounded * (1 + w) * (1 + 0x1p-40) + 1e-9,
