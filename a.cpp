@@ -351,13 +351,15 @@ __attribute__((format(printf, 1, 2))) static void say(const char *format, ...) {
 
 // What a run did, kept apart from the lines for people: the one line of
 // --verbose meant for programs (report()), whose form stays as documented.
-// route: none, exact, pruned, fill, wide-exact or wide-fill; fallback: why
-// the pruned route gave way to the full fill; refused: why the instance
-// was refused; nodes: of every search of the run; near: the sets that the
-// search kept near the best; filled: those filled over their own points.
+// route: none, exact, pruned, fill, wide-exact, wide-fill, large or
+// large-fill; fallback: why the pruned route gave way to the full fill;
+// refused: why the instance was refused; nodes: of every search of the
+// run; near: the sets that the search kept near the best; filled: those
+// filled over their own points; weighed: the work of the searches past
+// maxn points, against their budget.
 static struct Stats {
   const char *route = "none", *fallback = "-", *refused = "-";
-  long long nodes = 0;
+  long long nodes = 0, weighed = 0;
   int near = 0, filled = 0;
 } stats;
 
@@ -368,9 +370,10 @@ static void report() {
   if (!verbose) return;
   fprintf(
       stderr,
-      "a: stats route=%s fallback=%s refused=%s nodes=%lld near=%d filled=%d lanes=%d\n",
+      "a: stats route=%s fallback=%s refused=%s nodes=%lld near=%d filled=%d lanes=%d "
+      "weighed=%lld\n",
       stats.route, stats.fallback, stats.refused, stats.nodes, stats.near, stats.filled,
-      lanes_chosen());
+      lanes_chosen(), stats.weighed);
 }
 
 // Refuses the command line with one line on standard error, before anything
@@ -3559,7 +3562,6 @@ class Large {
   std::vector<Frame> stack;
   Rule rule = most;
   bool done = false;
-  long long weighed = 0;
   Num ceiling = 0;  // above the bound of every set
   bool in64 = false;
   // What bound() leaves for fix(): ranked[0 .. cut) the items that it
@@ -3753,7 +3755,7 @@ void Large<Num>::raise(Num total, const std::vector<Taken> &in) {
 // Each free item's W at c, in 'ranked', counted against the budget.
 template <class Num>
 void Large<Num>::weigh(const Frame &here, const Num (&c)[3]) {
-  if ((weighed += here.size) > weighings) outofbudget();
+  if ((stats.weighed += here.size) > weighings) outofbudget();
   ranked.resize(size_t(here.size));
   for (int t = 0; t < here.size; t++) {
     int i = pool[here.from + t];
@@ -3783,7 +3785,7 @@ Num Large<Num>::bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]) {
   }
   for (int lo = 0, hi = here.size, need = here.r; !few;) {
     int mid = lo + (hi - lo) / 2;
-    weighed += hi - lo;  // each round's work, as a weighing's
+    stats.weighed += hi - lo;  // each round's work, as a weighing's
     std::nth_element(ranked.begin() + lo, ranked.begin() + mid, ranked.begin() + hi);
     long long before = 0;
     for (int t = lo; t < mid; t++) before += left[ranked[t].item];
@@ -3886,7 +3888,7 @@ bool Large<Num>::node(int depth) {
   const Frame *parent = depth ? &stack[depth - 1] : nullptr;
   here.from = int(pool.size());
   if (parent) {  // the parent's items, and a node's own work, as weighings
-    if ((weighed += parent->size + nodecost) > weighings) outofbudget();
+    if ((stats.weighed += parent->size + nodecost) > weighings) outofbudget();
     for (int t = 0; t < parent->size; t++)
       if (left[pool[parent->from + t]] > 0) pool.push_back(pool[parent->from + t]);
   } else {
@@ -3969,7 +3971,7 @@ void Large<Num>::relax(Num (&c)[3]) {
       highest[e] = i ? std::max(highest[e], v) : v;
     }
   }
-  weighed += (long long)steps * k;
+  stats.weighed += (long long)steps * k;
   for (int step = 0; step < steps; step++) {
     int up = -1, down = -1;
     double gup = 0, gdown = 0;
@@ -4023,7 +4025,7 @@ void Large<Num>::startfrom() {
   };
   for (int pass = 0; pass < 32; pass++) {
     sums();
-    if ((weighed += k) > weighings) outofbudget();
+    if ((stats.weighed += k) > weighings) outofbudget();
     for (int i = 0; i < k; i++) wat[i] = weight(i, sum);
     outs.clear(), ins.clear();
     for (int i = 0; i < k; i++) {

@@ -52,11 +52,12 @@ inline bool counts(const std::string &input, long long &n, long long &m) {
 }
 
 // The keys of the line for programs that --verbose ends standard error with,
-// "a: stats route=R fallback=F refused=W nodes=N near=K filled=L lanes=W",
+// "a: stats route=R fallback=F refused=W nodes=N near=K filled=L lanes=W
+// weighed=G",
 // in their order; a later solver may add keys after them. The other lines
 // of --verbose are for people: their wording may change.
 const char *const statskeys[] = {"route", "fallback", "refused", "nodes",
-                                 "near",  "filled",   "lanes"};
+                                 "near",  "filled",   "lanes",   "weighed"};
 
 // The value of 'key' on that line of the standard error 'err', or "" with
 // what is wrong in 'wrong' (else empty): no such line at the end, a second

@@ -1,11 +1,11 @@
 # The line for programs that --verbose ends standard error with, "a: stats
-# route=R fallback=F refused=W nodes=N near=K filled=L lanes=W", as
+# route=R fallback=F refused=W nodes=N near=K filled=L lanes=W weighed=G", as
 # tests/common.h reads it for the C++ tests: stats_value(ERR KEY VAR) sets
 # VAR to the value of KEY on that line of the standard error ERR, and ends
 # the script with an error where the line is missing, comes twice, or has
 # its keys out of their order (a later solver may add keys after them).
 function(stats_value err key var)
-  set(keys route fallback refused nodes near filled lanes)
+  set(keys route fallback refused nodes near filled lanes weighed)
   if(NOT err MATCHES "(^|\n)a: stats ([^\n]*)\n$")
     message(FATAL_ERROR "standard error does not end with a line 'a: stats ...':\n${err}")
   endif()
