@@ -3473,14 +3473,15 @@ static Best<double> solvewide() {
 // - exact: where the coordinates are whole numbers apart, f[S] is T(S) as
 //   soon as every partial sum of S's entries is exact, and each is at most
 //   T(S): so where the largest T of a set of m points is below 2^53, the
-//   answer is that T (raise()), and otherwise the instance is refused;
+//   answer is that T; where a set reaches it (raise()), the fill route's;
 // - fill, for m <= fillmost: the sets near the best within the fill route's
 //   margin, each filled over its points.
 //
-// The search is that of past 20 points, over items: the points with the
+// The search is that of past 20 points, over items: whole points with the
 // same coordinates form one item with a count, of which a set takes a
 // number (the lowest numbers of them for the first set in mask order, which
-// every total leaves the same). The bound at c is the same, T(S) <= sum
+// every total leaves the same), branched on by halves; real ones are an
+// item each (see load()). The bound at c is the same, T(S) <= sum
 // over S of W_i + |c|^2, counting the r free units of largest W; and a
 // node fixes items from the bound's slack. With lambda_in the least W that
 // the bound counts and lambda_out the largest that it leaves (the W of the
