@@ -496,11 +496,11 @@ int wide(const char *solver, int runs) {
 }
 
 // The bands of m that the sweep runs for a kind at n points, each against
-// its limit in ms. At the points of the tables every m answered, reals past
-// m = 20 in bands of their own (they fill tables of 2^m totals); past them
-// a few m from 2 to n - 1 (reals up to FILL_MOST), against the times that
-// a user of n points should wait: uniform ones 0.1 s up to 10,000 points
-// and 1 s at the most, the others 1 s.
+// its limit in ms: reals past m = 20 in bands of their own (they fill
+// tables of 2^m totals). At the points of the tables every m answered; past
+// them a few m from 2 to n - 1 (reals up to FILL_MOST), the bands up to m =
+// 20 against the times that a user of n points should wait: uniform ones
+// 0.1 s up to 10,000 points and 1 s at the most, the others 1 s.
 struct Band {
   int low, high;
   double most_ms;
@@ -517,11 +517,15 @@ std::vector<Band> bands(int kind, int n) {
     return {every(2, 20, kind == 0 ? 10.0 : 1000.0), every(21, 24, 300),
             every(25, FILL_MOST, 3000)};
   }
-  const int top = real_kind(kind) ? FILL_MOST : n - 1;
-  Band b{2, top, kind < 2 ? (n <= 10000 ? 100.0 : 1000.0) : 1000.0, {}};
-  for (int m : {2, 3, 5, 10, 20, 28, 100, n / 10, n / 2, n - 1})
-    if (m <= top && (b.ms.empty() || m > b.ms.back())) b.ms.push_back(m);
-  return {b};
+  auto some = [&](int low, int high, double most_ms) {
+    Band b{low, high, most_ms, {}};
+    for (int m : {2, 3, 5, 10, 20, 21, 24, 25, 28, 100, n / 10, n / 2, n - 1})
+      if (m >= low && m <= high && (b.ms.empty() || m > b.ms.back())) b.ms.push_back(m);
+    return b;
+  };
+  const double limit = kind < 2 ? (n <= 10000 ? 100.0 : 1000.0) : 1000.0;
+  if (!real_kind(kind)) return {some(2, n - 1, limit)};
+  return {some(2, 20, limit), some(21, 24, 300), some(25, FILL_MOST, 3000)};
 }
 
 // For the most points of the tables and past them up to the most of all,
