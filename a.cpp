@@ -3905,6 +3905,7 @@ bool Large<Num>::node(int depth) {
   Num cur[3] = {here.c[0], here.c[1], here.c[2]}, least = 0;
   if (!parent) {  // from 0 or the relaxation's c, whichever bounds less
     Num relaxed[3], pick[3];
+    bound(here, cur, pick);  // relax()'s start
     relax(relaxed);
     if (upper(bound(here, relaxed, pick), relaxed) < upper(bound(here, cur, pick), cur))
       std::copy(relaxed, relaxed + 3, cur);
@@ -3953,9 +3954,13 @@ int Large<Num>::choose() const {
   return best ? best->item : -1;
 }
 
-// A c for the root from the relaxation of its sets, as relaxedc() finds it
-// for the search past 20 points, over items: 0 <= x_i <= count_i, sum x =
-// m; its steps at most 2^23 weighings in all, and a quarter of the budget.
+// A c for the root from the relaxation of its sets, by the steps of
+// relaxedc() for the search past 20 points, over items: 0 <= x_i <=
+// count_i, sum x = m; from the units of the last bound() (the m of largest
+// W at a c), not from m / n of each, since each step moves one pair: on
+// 100,000 points the few steps that the budget allows then come to the
+// optimum's few fractional points, not to a far spread of them. Its steps
+// at most 2^23 weighings in all, and a quarter of the budget.
 template <class Num>
 void Large<Num>::relax(Num (&c)[3]) {
   const int k = int(items.size());
@@ -3963,8 +3968,10 @@ void Large<Num>::relax(Num (&c)[3]) {
       int(std::min<long long>({relaxsteps, (1 << 23) / k, weighings / 4 / k}));
   std::vector<double> y(3 * size_t(k)), q(k), share(k);
   double sum[3] = {0, 0, 0}, lowest[3], highest[3];
+  for (int t = 0; t < cut; t++)
+    share[ranked[t].item] = t + 1 < cut ? left[ranked[t].item] : part;
   for (int i = 0; i < k; i++) {
-    q[i] = 0, share[i] = double(m) * items[i].count / double(number.size());
+    q[i] = 0;
     for (int e = 0; e < 3; e++) {
       double v = double(items[i].y[e]);
       y[3 * i + e] = v, q[i] += v * v, sum[e] += share[i] * v;
