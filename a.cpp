@@ -3738,8 +3738,10 @@ std::vector<int> Large<Num>::takenpoints(const std::vector<Taken> &list) const {
     k = t && byitem[t].item == byitem[t - 1].item ? k : 0;  // its copies so far
     const int *start = &number[size_t(items[byitem[t].item].from) + k];
     set.insert(set.end(), start, start + byitem[t].count), k += size_t(byitem[t].count);
+    assert(k <= size_t(items[byitem[t].item].count));
   }
   std::sort(set.begin(), set.end());
+  assert(std::adjacent_find(set.begin(), set.end()) == set.end());  // each point once
   return set;
 }
 
@@ -3802,9 +3804,9 @@ Num Large<Num>::bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]) {
   Num total = 0;
   if constexpr (exact)
     total = Exact(m) * here.q - 2 * dot(c, here.sum);
-  else
+  else  // m - r more weighings
     for (const Taken &t : units)
-      for (int u = 0; u < t.count; u++) total += weight(t.item, c);
+      for (int u = 0; u < t.count; u++) total += weight(t.item, c), stats.weighed++;
   std::copy(here.sum, here.sum + 3, pick);
   for (int t = 0; t < cut; t++) {
     int i = ranked[t].item, k = t + 1 < cut ? left[i] : part;

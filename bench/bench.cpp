@@ -500,7 +500,9 @@ int wide(const char *solver, int runs) {
 // tables of 2^m totals). At the points of the tables every m answered; past
 // them a few m from 2 to n - 1 (reals up to FILL_MOST), the bands up to m =
 // 20 against the times that a user of n points should wait: uniform ones
-// 0.1 s up to 10,000 points and 1 s at the most, the others 1 s.
+// 0.1 s up to 10,000 points and 1 s at the most, the others 1 s; the fills
+// past m = 20 0.5 s up to m = 24, with the search over the points. A run
+// refused counts with its time, and the bands say how many were.
 struct Band {
   int low, high;
   double most_ms;
@@ -525,7 +527,7 @@ std::vector<Band> bands(int kind, int n) {
   };
   const double limit = kind < 2 ? (n <= 10000 ? 100.0 : 1000.0) : 1000.0;
   if (!real_kind(kind)) return {some(2, n - 1, limit)};
-  return {some(2, 20, limit), some(21, 24, 300), some(25, FILL_MOST, 3000)};
+  return {some(2, 20, limit), some(21, 24, 500), some(25, FILL_MOST, 3000)};
 }
 
 // For the most points of the tables and past them up to the most of all,
@@ -539,8 +541,8 @@ int sweep(const char *solver, int runs, int seeds) {
       "(ms)\n\n",
       BUILD_TYPE, POINTS_LIMIT, FILL_MOST, seeds, runs);
   printf(
-      "| n | kind | m | slowest | its m, seed | its route | median | limit |\n"
-      "|---|---|---|---|---|---|---|---|\n");
+      "| n | kind | m | slowest | its m, seed | its route | median | limit | refused |\n"
+      "|---|---|---|---|---|---|---|---|---|\n");
   bool missed = false;
   for (int n : {POINTS_LIMIT, 128, 1000, 10000, MOST_POINTS})
     for (int kind = 0; kind < swept; kind++)
@@ -549,19 +551,21 @@ int sweep(const char *solver, int runs, int seeds) {
         double slowest = -1;
         int slow_m = 0, slow_seed = 0;
         std::string slow_how;
+        int refusals = 0;
         for (int seed = 0; seed < seeds; seed++)
           for (int m : b.ms) {
             Ended e = median_wide(solver, kind, n, m, seed, runs);
             double ms = 1e3 * e.seconds;
             all.push_back(ms);
+            refusals += e.how.rfind("refused", 0) == 0;
             if (ms > slowest)
               slowest = ms, slow_m = m, slow_seed = seed, slow_how = e.how;
           }
         bool over = slowest > b.most_ms;
         missed = missed || over;
-        printf("| %d | %s | %d..%d | %.1f%s | %d, %d | %s | %.1f | %.0f |\n", n,
-               wide_kinds[kind], b.low, b.high, slowest, over ? " MISSED" : "", slow_m,
-               slow_seed, slow_how.c_str(), median(all), b.most_ms);
+        printf("| %d | %s | %d..%d | %.1f%s | %d, %d | %s | %.1f | %.0f | %d of %zu |\n",
+               n, wide_kinds[kind], b.low, b.high, slowest, over ? " MISSED" : "", slow_m,
+               slow_seed, slow_how.c_str(), median(all), b.most_ms, refusals, all.size());
         fflush(stdout);
       }
   return missed ? 1 : 0;

@@ -218,9 +218,9 @@ TEST(Past64, RoutesAndRefusals) {
 TEST(Past64, TheGapOfASearchThatRanOut) {
   Rng r(6404);
   int seen = 0;
-  for (int round = 0; round < 12; round++) {
-    const Kind kind[] = {spread, clusters, reals};
-    Points p = draw(r, kind[round % 3], 70 + round, 3 + round % 2);
+  for (int round = 0; round < 16; round++) {
+    const Kind kind[] = {spread, clusters, reals, grid};  // grid: copies, taken by halves
+    Points p = draw(r, kind[round % 4], 70 + round, 3 + round % 2);
     std::string input = text(instance(p)), want = brute(p);
     Outcome o = run(SMALL, input);
     if (o.status == 0) {
