@@ -3623,6 +3623,7 @@ class Large {
   bool node(int depth);
   int choose() const;
   void startfrom();
+  void lastunit(const Frame &here);
   void relax(Num (&c)[3]);
   void raise(Num total, const std::vector<Taken> &in);
   std::vector<int> takenpoints(const std::vector<Taken> &list) const;
@@ -3903,6 +3904,7 @@ bool Large<Num>::node(int depth) {
   long long free = 0;
   for (int t = 0; t < here.size; t++) free += left[pool[here.from + t]];
   if (free < here.r) return false;
+  if (here.r == 1) return lastunit(here), false;
   const int steps = parent ? tries : 64;  // the root once for every node
   Num cur[3] = {here.c[0], here.c[1], here.c[2]}, least = 0;
   if (!parent) {  // from 0 or the relaxation's c, whichever bounds less
@@ -3932,6 +3934,50 @@ bool Large<Num>::node(int depth) {
   here.bound = parent ? std::min(least, parent->bound) : least;
   here.item = choose(), here.stage = 0;
   return here.item >= 0;
+}
+
+// A node with one unit left: its sets, one for each free item, each its own
+// leaf, rather than a bound that a single c makes loose (for m = 2 it
+// would be linear in the last point where the total is quadratic). Whole:
+// T from the sums, the first in mask order among those with 'top' the one
+// whose point (its item's lowest free copy) is least. Reals: a set whose
+// bound at c = its own sum of y, as bound() makes it (the node's units and
+// then the item's), reaches the limit.
+template <class Num>
+void Large<Num>::lastunit(const Frame &here) {
+  stats.weighed += here.size * (exact ? 1 : m);
+  int found = -1;
+  for (int t = 0; t < here.size; t++) {
+    const int i = pool[here.from + t];
+    const Item &it = items[i];
+    Num sum[3] = {here.sum[0] + it.y[0], here.sum[1] + it.y[1], here.sum[2] + it.y[2]};
+    if constexpr (exact) {
+      Num total = Exact(m) * (here.q + it.q) - dot(sum, sum);
+      if (rule == most && total > top) {
+        units.push_back({i, 1});
+        raise(total, units);
+        units.pop_back();
+      }
+      if (rule == first && total == top &&
+          (found < 0 || number[it.from] < number[items[found].from]))
+        found = i;
+    } else {
+      Num raw = 0;
+      for (const Taken &u : units)
+        for (int k = 0; k < u.count; k++) raw += weight(u.item, sum);
+      raw += weight(i, sum);
+      if (!(upper(raw + dot(sum, sum), sum) < limit())) {
+        units.push_back({i, 1});
+        leaf(units, sum, here.q + it.q);
+        units.pop_back();
+      }
+    }
+  }
+  if (found >= 0) {
+    units.push_back({found, 1});
+    topset = takenpoints(units), done = true;
+    units.pop_back();
+  }
 }
 
 // The item to branch on: for 'most' and 'nearby' the free one of largest W
