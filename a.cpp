@@ -139,6 +139,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -336,7 +337,8 @@ static const char usage[] =
     "(0 <= n <= " A_TEXTOF(A_MOSTPOINTS) "), separated by any white space.\n"
     "Exit status: 0 answered, 1 refused (an n out of range, an instance past 20\n"
     "points that cannot be answered exactly, or a bad option), 2 standard input or\n"
-    "output failed, or the memory for a fill past 20 points could not be had.\n";
+    "output failed, or the memory for the points past 64 or for a fill past 20\n"
+    "points could not be had.\n";
 
 // A line for a person on standard error, with --verbose.
 __attribute__((format(printf, 1, 2))) static void say(const char *format, ...) {
@@ -4354,7 +4356,13 @@ int main(int argc, char **argv) {
   readcounts();
   readpoints();
   if (n <= maxn) cleardistances(), build();  // past maxn points no entry is built
-  ans = solve();
+  try {
+    ans = solve();
+  } catch (const std::bad_alloc
+               &) {  // the searches past maxn points keep their state in vectors
+    errno = ENOMEM;
+    fail("allocate the memory of the search");
+  }
   report();
   print();
   return answered;

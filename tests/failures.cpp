@@ -98,6 +98,28 @@ TEST(Failures, MemoryRunsOutForALargeFill) {
   EXPECT_EQ(run(SOLVER, Streams{points}).status, 0) << "the instance itself is answered";
 }
 
+// Past 64 points the points and the search's state are allocated as they
+// are needed: where that memory cannot be had, the same.
+TEST(Failures, MemoryRunsOutPast64Points) {
+#ifdef UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any such limit";
+#endif
+  if (*EMULATOR)
+    GTEST_SKIP() << "the emulator alone needs more address space than such a limit";
+  std::string points = "100000 20\n";
+  for (long long p = 0; p < 100000; p++)
+    points += std::to_string(p * 7919 % 2001) + " " + std::to_string(p * 104729 % 2003) +
+              " " + std::to_string(p % 1999) + "\n";
+  Streams limited{points};
+  limited.space = 30000000;  // the search takes about 45 MB of address space here
+  Outcome o = run(SOLVER, limited);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err.rfind("a: cannot allocate ", 0), 0u) << o.err;
+  EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(run(SOLVER, Streams{points}).status, 0) << "the instance itself is answered";
+}
+
 bool traceable() { return system("strace -o /dev/null true 2>/dev/null") == 0; }
 
 // strace, logging every read of the solver to 'log'. LeakSanitizer cannot
