@@ -3361,6 +3361,17 @@ static double fillupper(double bound, double cc, double topq) {
   return (bound + margin + 8.2 * u * m * topq + tiny) * (1 + gammaof(2 * m + 16));
 }
 
+// The kept sets' fills, each of 2^m totals, held against the cost guard
+// (fillwork): refused beyond, counted in the stats otherwise.
+static void fillable(int kept) {
+  stats.near = kept;
+  if ((long long)kept << m > fillwork)
+    cannot("fillcost",
+           "the %d sets near the best would need %d fills of 2^%d totals each", kept,
+           kept, m);
+  stats.filled = kept;
+}
+
 // The largest f of m clean points, 2 <= m <= min(fillmost, cleans), every clean
 // entry finite and their sum at most the guard; and the first set with it.
 // Where more sets than the room lie near a best found on the way, the
@@ -3418,12 +3429,7 @@ static Best<double> fillwide() {
   say("route: wide-fill (%d sets near the best after %lld nodes, %d filled)", searched,
       stats.nodes, near.store.count());
   int kept = near.store.count();
-  stats.near = kept;
-  if ((long long)kept << m > fillwork)
-    cannot("fillcost",
-           "the %d sets near the best would need %d fills of 2^%d totals each", kept,
-           kept, m);
-  stats.filled = kept;
+  fillable(kept);
   return fillnear(near.store);
 }
 
@@ -4263,12 +4269,7 @@ static double solvelarge() {
   int searched = reals.store.finish(), kept = reals.store.count();
   say("route: large-fill (%d sets near the best after %lld nodes, %d filled)", searched,
       stats.nodes, kept);
-  stats.near = kept;
-  if ((long long)kept << m > fillwork)
-    cannot("fillcost",
-           "the %d sets near the best would need %d fills of 2^%d totals each", kept,
-           kept, m);
-  stats.filled = kept;
+  fillable(kept);
   double best = 0;
   std::vector<int> set;
   for (int i = 0; i < kept; i++) {
