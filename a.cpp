@@ -4181,15 +4181,15 @@ void Large<Num>::outofbudget() const {
   int s = 0;
   while (s + 1 < deep && stack[s].stage >= 2) s++;
   Num bounded = std::max(top, deep ? stack[s].bound : ceiling);
-  const char *why = "the search needs to weigh more than %lld points";
+  const char *why = "the search needs more than %lld weighings of a point";
   if constexpr (exact) {
     double atmost = double(bounded);
     if (Exact(atmost) < bounded) atmost = nextafter(atmost, INFINITY);
     if (bounded >= Exact(1) << 53) atmost = nextafter(atmost * (1 + 0x1p-30), INFINITY);
     if (rule == first)
       cannot("budget", Gap{double(top), double(top), topset},
-             "the search for the first set in mask order with the largest total needs to "
-             "weigh more than %lld points",
+             "the search for the first set in mask order with the largest total needs "
+             "more than %lld weighings of a point",
              weighings);
     cannot("budget", Gap{double(top), atmost, takenpoints(toptaken)}, why, weighings);
   } else {
