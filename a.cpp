@@ -3057,8 +3057,8 @@ static bool wholefrom(double v, double z, long long &whole) {
 // Whether the clean points' coordinates are whole numbers apart and every
 // sum of their entries is exact: each coordinate minus the first clean
 // point's is a whole number Y (wholefrom()), and each entry is exactly the
-// integer sum of
-// the squares of the differences of Y, which all together stay below 2^53.
+// integer sum of the squares of the differences of Y, which all together
+// stay below 2^53.
 // Then every partial sum of entries, in any order, is a whole number below
 // 2^53, which a double holds: f[S] is T(S), the same integer as the
 // identity of the bound gives from Y. Sets Y (with |Y| < 2^53).
