@@ -3948,9 +3948,9 @@ bool Large<Num>::node(int depth) {
 // leaf, rather than a bound that a single c makes loose (for m = 2 it
 // would be linear in the last point where the total is quadratic). Whole:
 // T from the sums, the first in mask order among those with 'top' the one
-// whose point (its item's lowest free copy) is least. Reals: a set whose
-// bound at c = its own sum of y, as bound() makes it (the node's units and
-// then the item's), reaches the limit.
+// whose point (its item's lowest free copy) is least. Reals: a leaf for
+// each set whose bound at c = its own sum of y, as bound() makes it (the
+// node's units and then the item's), reaches the limit.
 template <class Num>
 void Large<Num>::lastunit(const Frame &here) {
   stats.weighed += here.size * (exact ? 1 : m);
