@@ -3545,6 +3545,8 @@ class Large {
     int from, size;       // its free items: pool[from .. from + size)
     size_t mark, listed;  // the trail and the units taken where it began
     int r, item, stage;   // units still to take; the item branched on; children begun
+    int owed, stages;     // the units that fixed counts still owe; children in all
+    bool counts;          // whether it branches on the count of group 'item'
     Num sum[3], q;        // of the units taken
     Num c[3];
     Num bound;  // the least bound of it and of the frames above it
@@ -3573,12 +3575,24 @@ class Large {
   bool done = false;
   Num ceiling = 0;  // above the bound of every set
   bool in64 = false;
-  // What bound() leaves for fix(): ranked[0 .. cut) the items that it
-  // counts, 'part' units of the last of them; the W of the r-th and the
-  // (r+1)-th unit, where there is one.
-  int cut = 0, part = 0;
-  Num lin = 0, lout = 0;
-  bool haslout = false;
+  // Groups of near items (grouping()), whose counts 'most' and 'nearby'
+  // fix first, as the search past 20 points does: group[i], or -1; quota[g]
+  // the units that the sets below take from group g, or -1 while its count
+  // is free.
+  std::vector<int> group, quota;
+  int groups = 0;
+  // What bound() leaves for fix(), for each bucket of the free items (a
+  // group whose count is fixed, or the others), ranked[from .. to): of
+  // them ranked[from .. cut) the items that it counts, 'part' units of the
+  // last; the W of the last unit counted and of the first left, where there
+  // is one; and whether the rest are unordered.
+  struct Bucket {
+    int from, to, need, cut, part;
+    Num lin, lout;
+    bool haslout, few;
+  };
+  std::vector<Bucket> buckets;
+  bool infeasible = false;  // a bucket holds fewer units than it must give
 
   // The least bound that a node's sets must reach: 'most' looks only for a
   // larger total, 'first' for the one wanted, 'nearby' the store's cut, as
@@ -3612,14 +3626,24 @@ class Large {
     left[i] = l, got[i] = g;
   }
   void undo(size_t mark, size_t listed) {
-    for (; trail.size() > mark; trail.pop_back())
-      left[trail.back().item] = trail.back().left,
-      got[trail.back().item] = trail.back().got;
+    for (; trail.size() > mark; trail.pop_back()) {
+      const Change &was = trail.back();
+      if (was.item < 0)
+        quota[size_t(-1 - was.item)] = was.left;
+      else
+        left[was.item] = was.left, got[was.item] = was.got;
+    }
     units.resize(listed);
+  }
+  void setquota(int g, int t) {
+    trail.push_back({-1 - g, quota[g], 0});
+    quota[g] = t;
   }
   // Takes k free units of item i into the frame.
   void take(Frame &here, int i, int k) {
     set(i, left[i] - k, got[i] + k);
+    if (group[i] >= 0 && quota[group[i]] >= 0)
+      setquota(group[i], quota[group[i]] - k), here.owed -= k;
     here.r -= k, here.q += Num(k) * items[i].q;
     for (int e = 0; e < 3; e++) here.sum[e] += Num(k) * items[i].y[e];
     units.push_back({i, k});
@@ -3629,8 +3653,9 @@ class Large {
   void fix(Frame &here, Num raw);
   void leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q);
   bool node(int depth);
-  int choose() const;
+  void choose(Frame &here) const;
   void startfrom();
+  void grouping();
   void lastunit(const Frame &here);
   void relax(Num (&c)[3]);
   void raise(Num total, const std::vector<Taken> &in);
@@ -3725,6 +3750,7 @@ bool Large<Num>::load(const std::vector<int> &cleanpoints) {
   }
   left.resize(items.size()), got.assign(items.size(), 0);
   for (size_t i = 0; i < items.size(); i++) left[i] = items[i].count;
+  grouping();
   if constexpr (exact) return true;
   // Reals: the fill route's guard on the sum of all entries. As exact
   // reals it is k sum q - |sum y|^2 <= k sum q (y around any point); the
@@ -3733,6 +3759,83 @@ bool Large<Num>::load(const std::vector<int> &cleanpoints) {
   double spread = 0;
   for (const Item &item : items) spread += item.count * item.q;
   return double(k) * spread <= guard / 0x1p20;
+}
+
+// Groups of near items, as the search past 20 points makes them: linked
+// by steps of at most 1/100 of the diagonal of their box, a group of two
+// items at least; found on a grid of cells of that size. Kept only where
+// there are 2 to 64 of them and none holds half the units (a cloud that
+// the steps link into one gains nothing from its count). Only the order of
+// the search depends on them.
+template <class Num>
+void Large<Num>::grouping() {
+  const int k = int(items.size());
+  group.assign(size_t(k), -1), quota.clear(), groups = 0;
+  double lowest[3], highest[3];
+  for (int i = 0; i < k; i++)
+    for (int e = 0; e < 3; e++) {
+      double v = double(items[i].y[e]);
+      lowest[e] = i ? std::min(lowest[e], v) : v,
+      highest[e] = i ? std::max(highest[e], v) : v;
+    }
+  double diagonal = 0;
+  for (int e = 0; e < 3; e++) diagonal += sqr(highest[e] - lowest[e]);
+  const double step = std::sqrt(diagonal) / 100;
+  if (!(step > 0) || !std::isfinite(step)) return;
+  auto cellof = [&](int i, int e) {
+    return (long long)((double(items[i].y[e]) - lowest[e]) / step);
+  };
+  auto keyof = [](long long u, long long v, long long w) {
+    return (u * 1000003 + v) * 1000003 + w;  // cells 0..100 on each axis
+  };
+  std::vector<std::pair<long long, int>> cells(static_cast<size_t>(k));
+  for (int i = 0; i < k; i++)
+    cells[size_t(i)] = {keyof(cellof(i, 0), cellof(i, 1), cellof(i, 2)), i};
+  std::sort(cells.begin(), cells.end());
+  std::vector<int> root(static_cast<size_t>(k));
+  for (int i = 0; i < k; i++) root[size_t(i)] = i;
+  auto find = [&](int i) {
+    while (root[size_t(i)] != i) i = root[size_t(i)] = root[size_t(root[size_t(i)])];
+    return i;
+  };
+  // Each pair of items once: for each item, the cells of the three rows
+  // of three (keys w - 1 .. w + 1 apart by one) of its 26 neighbours and
+  // its own, one search a row, and only the items after it in key order.
+  for (int t = 0; t < k; t++) {
+    const int i = cells[size_t(t)].second;
+    const long long cu = cellof(i, 0), cv = cellof(i, 1), cw = cellof(i, 2);
+    for (long long u = -1; u <= 1; u++)
+      for (long long v = -1; v <= 1; v++) {
+        const long long from = keyof(cu + u, cv + v, cw - 1), to = from + 2;
+        auto near =
+            std::lower_bound(cells.begin(), cells.end(), std::make_pair(from, -1));
+        for (; near != cells.end() && near->first <= to; ++near) {
+          if (near - cells.begin() <= t) continue;  // that pair is the other's
+          const int j = near->second;
+          double apart = 0;
+          for (int e = 0; e < 3; e++)
+            apart += sqr(double(items[i].y[e]) - double(items[j].y[e]));
+          if (10000 * apart <= diagonal) root[size_t(find(j))] = find(i);
+        }
+      }
+  }
+  std::vector<long long> size(static_cast<size_t>(k), 0),
+      members(static_cast<size_t>(k), 0);
+  for (int i = 0; i < k; i++)
+    size[size_t(find(i))] += items[i].count, members[size_t(find(i))]++;
+  std::vector<int> numbered(static_cast<size_t>(k), -1);
+  long long widest = 0;
+  for (int i = 0; i < k; i++) {
+    int r = find(i);
+    if (members[size_t(r)] < 2) continue;
+    if (numbered[size_t(r)] < 0) numbered[size_t(r)] = groups++;
+    group[size_t(i)] = numbered[size_t(r)], widest = std::max(widest, size[size_t(r)]);
+  }
+  if (groups < 2 || groups > 64 || 2 * widest > (long long)this->number.size()) {
+    group.assign(size_t(k), -1), groups = 0;
+    return;
+  }
+  quota.assign(size_t(groups), -1);
 }
 
 // The points of the units 'list', the lowest numbers of each item,
@@ -3783,32 +3886,32 @@ void Large<Num>::weigh(const Frame &here, const Num (&c)[3]) {
 template <class Num>
 Num Large<Num>::bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]) {
   weigh(here, c);
-  // Few to count (r + 1 items hold r + 1 units at least): those first, in
-  // order, by a heap that most items pass with one comparison. Else a
-  // selection by units: the unit of rank r lies in ranked[lo .. hi), and
-  // those before lo, all ahead of it, hold r - need units; each round
-  // halves the range, so that all of it takes O(size) on average.
-  const bool few = here.r < 32 && here.r + 1 < here.size;
-  if (few) {
-    std::partial_sort(ranked.begin(), ranked.begin() + (here.r + 1), ranked.end());
-    part = here.r;
-    for (cut = 1; part > left[ranked[cut - 1].item]; cut++)
-      part -= left[ranked[cut - 1].item];
-  }
-  for (int lo = 0, hi = here.size, need = here.r; !few;) {
-    int mid = lo + (hi - lo) / 2;
-    stats.weighed += hi - lo;  // each round's work, as a weighing's
-    std::nth_element(ranked.begin() + lo, ranked.begin() + mid, ranked.begin() + hi);
-    long long before = 0;
-    for (int t = lo; t < mid; t++) before += left[ranked[t].item];
-    if (before >= need) {
-      hi = mid;
-    } else if (before + left[ranked[mid].item] >= need) {
-      cut = mid + 1, part = int(need - before);
-      break;
-    } else {
-      need -= int(before) + left[ranked[mid].item], lo = mid + 1;
-    }
+  // The buckets, each a run of ranked: by a counting sort on the bucket.
+  auto bucketof = [&](int i) {
+    int g = group[i];
+    return g >= 0 && quota[g] >= 0 ? g : groups;
+  };
+  buckets.clear();
+  if (here.owed == 0 && std::none_of(ranked.begin(), ranked.end(), [&](const Weighed &v) {
+        return bucketof(v.item) != groups;
+      })) {
+    buckets.push_back({0, here.size, here.r, 0, 0, 0, 0, false, false});
+  } else {
+    std::vector<int> start(size_t(groups) + 2, 0);
+    for (const Weighed &v : ranked) start[size_t(bucketof(v.item)) + 1]++;
+    for (int b = 0; b <= groups; b++) start[size_t(b) + 1] += start[size_t(b)];
+    std::vector<Weighed> sorted(ranked.size());
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (const Weighed &v : ranked) sorted[size_t(next[size_t(bucketof(v.item))]++)] = v;
+    ranked.swap(sorted);
+    for (int b = 0; b <= groups; b++)
+      if (start[size_t(b)] < start[size_t(b) + 1] || b == groups)
+        buckets.push_back({start[size_t(b)], start[size_t(b) + 1],
+                           b == groups ? here.r - here.owed : quota[b], 0, 0, 0, 0, false,
+                           false});
+    for (int g = 0; g < groups; g++)  // a fixed count with no free unit left
+      if (quota[g] > 0 && start[size_t(g)] == start[size_t(g) + 1])
+        return infeasible = true, 0;
   }
   Num total = 0;
   if constexpr (exact)
@@ -3817,21 +3920,62 @@ Num Large<Num>::bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]) {
     for (const Taken &t : units)
       for (int u = 0; u < t.count; u++) total += weight(t.item, c), stats.weighed++;
   std::copy(here.sum, here.sum + 3, pick);
-  for (int t = 0; t < cut; t++) {
-    int i = ranked[t].item, k = t + 1 < cut ? left[i] : part;
-    if constexpr (exact)
-      total += Exact(k) * ranked[t].w;
-    else
-      for (int u = 0; u < k; u++) total += ranked[t].w;
-    for (int e = 0; e < 3; e++) pick[e] += Num(k) * items[i].y[e];
-  }
-  const int last = ranked[cut - 1].item;
-  lin = ranked[cut - 1].w;
-  haslout = part < left[last] || cut < here.size;
-  lout = lin;  // where part < left[last]; else the largest after it
-  if (part == left[last] && cut < here.size) {
-    lout = ranked[cut].w;
-    for (int t = cut + 1; t < here.size && !few; t++) lout = std::max(lout, ranked[t].w);
+  infeasible = false;
+  for (Bucket &b : buckets) {
+    long long units_ = 0;
+    for (int t = b.from; t < b.to; t++) units_ += left[ranked[t].item];
+    if (units_ < b.need) return infeasible = true, 0;
+    if (b.need == 0) {
+      b.cut = b.from;
+      continue;
+    }
+    // Few to count (need + 1 items hold need + 1 units at least): those
+    // first, in order, by a heap that most items pass with one comparison.
+    // Else a selection by units: the unit of rank need lies in ranked[lo ..
+    // hi), and those before lo, all ahead of it, hold need - rest units;
+    // each round halves the range, so that all of it takes O(size) on
+    // average.
+    const int size = b.to - b.from;
+    b.few = b.need < 32 && b.need + 1 < size;
+    if (b.few) {
+      std::partial_sort(ranked.begin() + b.from, ranked.begin() + b.from + (b.need + 1),
+                        ranked.begin() + b.to);
+      b.part = b.need;
+      for (b.cut = b.from + 1; b.part > left[ranked[b.cut - 1].item]; b.cut++)
+        b.part -= left[ranked[b.cut - 1].item];
+    }
+    for (int lo = b.from, hi = b.to, rest = b.need; !b.few;) {
+      int mid = lo + (hi - lo) / 2;
+      stats.weighed += hi - lo;  // each round's work, as a weighing's
+      std::nth_element(ranked.begin() + lo, ranked.begin() + mid, ranked.begin() + hi);
+      long long before = 0;
+      for (int t = lo; t < mid; t++) before += left[ranked[t].item];
+      if (before >= rest) {
+        hi = mid;
+      } else if (before + left[ranked[mid].item] >= rest) {
+        b.cut = mid + 1, b.part = int(rest - before);
+        break;
+      } else {
+        rest -= int(before) + left[ranked[mid].item], lo = mid + 1;
+      }
+    }
+    for (int t = b.from; t < b.cut; t++) {
+      int i = ranked[t].item, k = t + 1 < b.cut ? left[i] : b.part;
+      if constexpr (exact)
+        total += Exact(k) * ranked[t].w;
+      else
+        for (int u = 0; u < k; u++) total += ranked[t].w;
+      for (int e = 0; e < 3; e++) pick[e] += Num(k) * items[i].y[e];
+    }
+    const int last = ranked[b.cut - 1].item;
+    b.lin = ranked[b.cut - 1].w;
+    b.haslout = b.part < left[last] || b.cut < b.to;
+    b.lout = b.lin;  // where part < left[last]; else the largest after it
+    if (b.part == left[last] && b.cut < b.to) {
+      b.lout = ranked[b.cut].w;
+      for (int t = b.cut + 1; t < b.to && !b.few; t++)
+        b.lout = std::max(b.lout, ranked[t].w);
+    }
   }
   return total + dot(c, c);
 }
@@ -3852,7 +3996,6 @@ Num Large<Num>::bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]) {
 template <class Num>
 void Large<Num>::fix(Frame &here, Num raw) {
   const Num below = limit();
-  const int counted = cut, lastpart = part;
   Num cc = dot(here.c, here.c), slack = 0;
   if constexpr (!exact) slack = 4 * gammaof(m + 10) * (2 * m * topq + 2 * cc);
   auto under = [&](Num less) {
@@ -3861,15 +4004,16 @@ void Large<Num>::fix(Frame &here, Num raw) {
     else
       return fillupper(raw - less + slack, cc, topq) < below;
   };
-  for (int t = 0; t < here.size; t++) {
-    int i = ranked[t].item;
-    const Num wi = ranked[t].w;
-    bool whole = t < counted - 1 || (t == counted - 1 && lastpart == left[i]);
-    if (t >= counted && under(lin - wi))
-      set(i, 0, got[i]);
-    else if (whole && (!haslout || under(wi - lout)))
-      take(here, i, left[i]);
-  }
+  for (const Bucket &b : buckets)
+    for (int t = b.from; t < b.to; t++) {
+      int i = ranked[t].item;
+      const Num wi = ranked[t].w;
+      bool whole = t < b.cut - 1 || (t == b.cut - 1 && b.part == left[i]);
+      if (b.need == 0 || (t >= b.cut && under(b.lin - wi)))
+        set(i, 0, got[i]);
+      else if (whole && (!b.haslout || under(wi - b.lout)))
+        take(here, i, left[i]);
+    }
 }
 
 // A set of m units, 'in' their items, whose sums of y and q are 'sum' and
@@ -3926,13 +4070,14 @@ bool Large<Num>::node(int depth) {
   }
   for (int step = 0; step < steps; step++) {
     Num pick[3], u = upper(bound(here, cur, pick), cur);
+    if (infeasible) return false;
     if (step == 0 || u < least) least = u, std::copy(cur, cur + 3, here.c);
     if (u < limit()) return false;
     if (std::equal(pick, pick + 3, cur)) break;
     for (int e = 0; e < 3; e++) cur[e] += (pick[e] - cur[e]) / (step + 1);
   }
   Num pick[3], raw = bound(here, here.c, pick);
-  if (least < limit()) return false;
+  if (infeasible || least < limit()) return false;
   fix(here, raw);
   int size = 0;
   for (int t = 0; t < here.size; t++)
@@ -3940,7 +4085,7 @@ bool Large<Num>::node(int depth) {
   pool.resize(size_t(here.from + size)), here.size = size;
   if (here.r == 0) return leaf(units, here.sum, here.q), false;
   here.bound = parent ? std::min(least, parent->bound) : least;
-  here.item = choose(), here.stage = 0;
+  choose(here);
   return here.item >= 0;
 }
 
@@ -3956,7 +4101,8 @@ void Large<Num>::lastunit(const Frame &here) {
   stats.weighed += here.size * (exact ? 1 : m);
   int found = -1;
   for (int t = 0; t < here.size; t++) {
-    const int i = pool[here.from + t];
+    const int i = pool[here.from + t], g = group[i];
+    if (g >= 0 && quota[g] >= 0 ? quota[g] == 0 : here.owed > 0) continue;  // the counts
     const Item &it = items[i];
     Num sum[3] = {here.sum[0] + it.y[0], here.sum[1] + it.y[1], here.sum[2] + it.y[2]};
     if constexpr (exact) {
@@ -3993,7 +4139,24 @@ void Large<Num>::lastunit(const Frame &here) {
 // unit of the largest number is largest, left out first, so that the sets
 // come in increasing mask order.
 template <class Num>
-int Large<Num>::choose() const {
+void Large<Num>::choose(Frame &here) const {
+  here.item = -1, here.counts = false, here.stage = 0, here.stages = 2;
+  if (rule != first && groups > 0) {  // the free count of the most free units first
+    std::vector<long long> free(size_t(groups), 0);
+    for (const Weighed &v : ranked)
+      if (group[v.item] >= 0 && quota[group[v.item]] < 0)
+        free[size_t(group[v.item])] += left[v.item];
+    int widest = -1;
+    for (int g = 0; g < groups; g++)
+      if (free[size_t(g)] > 0 && (widest < 0 || free[size_t(g)] > free[size_t(widest)]))
+        widest = g;
+    if (widest >= 0) {
+      here.item = widest, here.counts = true;
+      here.stages =
+          int(std::min<long long>(free[size_t(widest)], here.r - here.owed)) + 1;
+      return;
+    }
+  }
   const Weighed *best = nullptr;
   for (const Weighed &v : ranked) {  // the node's items before fix()
     int i = v.item;
@@ -4007,7 +4170,7 @@ int Large<Num>::choose() const {
       best = &v;
     }
   }
-  return best ? best->item : -1;
+  if (best) here.item = best->item;
 }
 
 // A c for the root from the relaxation of its sets, by the steps of
@@ -4024,8 +4187,9 @@ void Large<Num>::relax(Num (&c)[3]) {
       int(std::min<long long>({relaxsteps, (1 << 23) / k, weighings / 4 / k}));
   std::vector<double> y(3 * size_t(k)), q(k), share(k);
   double sum[3] = {0, 0, 0}, lowest[3], highest[3];
-  for (int t = 0; t < cut; t++)
-    share[ranked[t].item] = t + 1 < cut ? left[ranked[t].item] : part;
+  const Bucket &all = buckets[0];  // the root's, whose counts are all free
+  for (int t = 0; t < all.cut; t++)
+    share[ranked[t].item] = t + 1 < all.cut ? left[ranked[t].item] : all.part;
   for (int i = 0; i < k; i++) {
     q[i] = 0;
     for (int e = 0; e < 3; e++) {
@@ -4074,8 +4238,9 @@ void Large<Num>::startfrom() {
   const int k = int(items.size()), few = 16;
   std::vector<int> in(k, 0), outs, ins;
   std::vector<Num> wat(k);
-  for (int t = 0; t < cut; t++)
-    in[ranked[t].item] = t + 1 < cut ? left[ranked[t].item] : part;
+  const Bucket &all = buckets[0];  // the root's, whose counts are all free
+  for (int t = 0; t < all.cut; t++)
+    in[ranked[t].item] = t + 1 < all.cut ? left[ranked[t].item] : all.part;
   Num sum[3], q;
   auto sums = [&] {
     sum[0] = sum[1] = sum[2] = q = 0;
@@ -4140,13 +4305,20 @@ void Large<Num>::run(Rule r) {
   while (!stack.empty() && !done) {
     const int depth = int(stack.size()) - 1;
     Frame &here = stack[depth];
-    if (here.stage == 2) {
+    if (here.stage >= here.stages) {
       undo(here.mark, here.listed), pool.resize(size_t(here.from)), stack.pop_back();
       continue;
     }
     Frame child = here;
     child.mark = trail.size(), child.listed = units.size(), child.stage = 0,
-    child.item = -1;
+    child.stages = 0, child.item = -1, child.counts = false;
+    if (here.counts) {  // group 'item' gives t units, the most first
+      const int t = here.stages - 1 - here.stage++;
+      setquota(here.item, t), child.owed += t;
+      stack.push_back(child);
+      if (!node(depth + 1)) stack.back().stage = stack.back().stages = 0;
+      continue;
+    }
     // 'most' and 'nearby': at least h more units of the item, then at most
     // h - 1, h half of its free ones (one, for a point without copies).
     const int i = here.item, stage = here.stage++,
@@ -4162,7 +4334,7 @@ void Large<Num>::run(Rule r) {
     else
       continue;
     stack.push_back(child);
-    if (!node(depth + 1)) stack.back().stage = 2;
+    if (!node(depth + 1)) stack.back().stage = stack.back().stages = 0;
   }
   undo(0, 0), stack.clear(), pool.clear();
   if (rule == most) topset = takenpoints(toptaken);
@@ -4179,7 +4351,7 @@ template <class Num>
 void Large<Num>::outofbudget() const {
   const int deep = int(stack.size()) - 1;
   int s = 0;
-  while (s + 1 < deep && stack[s].stage >= 2) s++;
+  while (s + 1 < deep && stack[s].stage >= stack[s].stages) s++;
   Num bounded = std::max(top, deep ? stack[s].bound : ceiling);
   const char *why = "the search needs more than %lld weighings of a point";
   if constexpr (exact) {
