@@ -3593,6 +3593,10 @@ class Large {
   };
   std::vector<Bucket> buckets;
   bool infeasible = false;  // a bucket holds fewer units than it must give
+  struct {
+    std::vector<int> start, next;
+    std::vector<Weighed> sorted;
+  } scratch;  // bound()'s counting sort, kept from one node to the next
 
   // The least bound that a node's sets must reach: 'most' looks only for a
   // larger total, 'first' for the one wanted, 'nearby' the store's cut, as
@@ -3897,13 +3901,16 @@ Num Large<Num>::bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]) {
       })) {
     buckets.push_back({0, here.size, here.r, 0, 0, 0, 0, false, false});
   } else {
-    std::vector<int> start(size_t(groups) + 2, 0);
+    stats.weighed += here.size;  // the sort's work, as a weighing's
+    std::vector<int> &start = scratch.start, &next = scratch.next;
+    start.assign(size_t(groups) + 2, 0);
     for (const Weighed &v : ranked) start[size_t(bucketof(v.item)) + 1]++;
     for (int b = 0; b <= groups; b++) start[size_t(b) + 1] += start[size_t(b)];
-    std::vector<Weighed> sorted(ranked.size());
-    std::vector<int> next(start.begin(), start.end() - 1);
-    for (const Weighed &v : ranked) sorted[size_t(next[size_t(bucketof(v.item))]++)] = v;
-    ranked.swap(sorted);
+    scratch.sorted.resize(ranked.size());
+    next.assign(start.begin(), start.end() - 1);
+    for (const Weighed &v : ranked)
+      scratch.sorted[size_t(next[size_t(bucketof(v.item))]++)] = v;
+    ranked.swap(scratch.sorted);
     for (int b = 0; b <= groups; b++)
       if (start[size_t(b)] < start[size_t(b) + 1] || b == groups)
         buckets.push_back({start[size_t(b)], start[size_t(b) + 1],
