@@ -3784,13 +3784,16 @@ void Large<Num>::grouping() {
     }
   double diagonal = 0;
   for (int e = 0; e < 3; e++) diagonal += sqr(highest[e] - lowest[e]);
-  const double step = std::sqrt(diagonal) / 100;
-  if (!(step > 0) || !std::isfinite(step)) return;
+  const double step = std::sqrt(diagonal) / 100, side = step / 2;
+  if (!(side > 0) || !std::isfinite(side)) return;
+  // Cells of half a step: two items of one cell are less than a step apart
+  // (sqrt(3) / 2 of it), so a cell is one component at once, and two items
+  // a step apart are at most two cells apart on each axis.
   auto cellof = [&](int i, int e) {
-    return (long long)((double(items[i].y[e]) - lowest[e]) / step);
+    return (long long)((double(items[i].y[e]) - lowest[e]) / side);
   };
   auto keyof = [](long long u, long long v, long long w) {
-    return (u * 1000003 + v) * 1000003 + w;  // cells 0..100 on each axis
+    return (u * 1000003 + v) * 1000003 + w;  // cells 0..200 on each axis
   };
   std::vector<std::pair<long long, int>> cells(static_cast<size_t>(k));
   for (int i = 0; i < k; i++)
@@ -3802,26 +3805,43 @@ void Large<Num>::grouping() {
     while (root[size_t(i)] != i) i = root[size_t(i)] = root[size_t(root[size_t(i)])];
     return i;
   };
-  // Each pair of items once: for each item, the cells of the three rows
-  // of three (keys w - 1 .. w + 1 apart by one) of its 26 neighbours and
-  // its own, one search a row, and only the items after it in key order.
-  for (int t = 0; t < k; t++) {
-    const int i = cells[size_t(t)].second;
-    const long long cu = cellof(i, 0), cv = cellof(i, 1), cw = cellof(i, 2);
-    for (long long u = -1; u <= 1; u++)
-      for (long long v = -1; v <= 1; v++) {
-        const long long from = keyof(cu + u, cv + v, cw - 1), to = from + 2;
+  for (int t = 1; t < k; t++)
+    if (cells[size_t(t)].first == cells[size_t(t) - 1].first)
+      root[size_t(find(cells[size_t(t)].second))] = find(cells[size_t(t) - 1].second);
+  // Each pair of cells once, the later one in key order among the 124
+  // around a cell (rows of five keys, one search a row), until one pair of
+  // their items links them or 256 pairs have not: a link missed changes
+  // only the groups, which change only the order of the search.
+  for (int c0 = 0; c0 < k;) {
+    int c1 = c0;
+    while (c1 < k && cells[size_t(c1)].first == cells[size_t(c0)].first) c1++;  // its run
+    const int i0 = cells[size_t(c0)].second;
+    const long long cu = cellof(i0, 0), cv = cellof(i0, 1), cw = cellof(i0, 2);
+    for (long long u = -2; u <= 2; u++)
+      for (long long v = -2; v <= 2; v++) {
+        const long long from = keyof(cu + u, cv + v, cw - 2), to = from + 4;
         auto near =
             std::lower_bound(cells.begin(), cells.end(), std::make_pair(from, -1));
-        for (; near != cells.end() && near->first <= to; ++near) {
-          if (near - cells.begin() <= t) continue;  // that pair is the other's
-          const int j = near->second;
-          double apart = 0;
-          for (int e = 0; e < 3; e++)
-            apart += sqr(double(items[i].y[e]) - double(items[j].y[e]));
-          if (10000 * apart <= diagonal) root[size_t(find(j))] = find(i);
+        while (near != cells.end() && near->first <= to) {
+          auto end = near;
+          while (end != cells.end() && end->first == near->first) ++end;
+          if (near->first > cells[size_t(c0)].first && find(near->second) != find(i0)) {
+            int tries_ = 0;
+            for (int s_ = c0; s_ < c1 && tries_ < 256; s_++)
+              for (auto o = near; o != end && tries_ < 256; ++o, tries_++) {
+                const int i = cells[size_t(s_)].second, j = o->second;
+                double apart = 0;
+                for (int e = 0; e < 3; e++)
+                  apart += sqr(double(items[i].y[e]) - double(items[j].y[e]));
+                if (10000 * apart <= diagonal) {
+                  root[size_t(find(j))] = find(i), tries_ = 256;
+                }
+              }
+          }
+          near = end;
         }
       }
+    c0 = c1;
   }
   std::vector<long long> size(static_cast<size_t>(k), 0),
       members(static_cast<size_t>(k), 0);
