@@ -3915,10 +3915,15 @@ Num Large<Num>::bound(const Frame &here, const Num (&c)[3], Num (&pick)[3]) {
     int g = group[i];
     return g >= 0 && quota[g] >= 0 ? g : groups;
   };
+  // One bucket where no count is fixed (every item's is the others'), found
+  // from the quotas without a pass over the items.
   buckets.clear();
-  if (here.owed == 0 && std::none_of(ranked.begin(), ranked.end(), [&](const Weighed &v) {
-        return bucketof(v.item) != groups;
-      })) {
+  const bool free =
+      std::none_of(quota.begin(), quota.end(), [](int t) { return t >= 0; });
+  if (free || (here.owed == 0 &&
+               std::none_of(ranked.begin(), ranked.end(), [&](const Weighed &v) {
+                 return bucketof(v.item) != groups;
+               }))) {
     buckets.push_back({0, here.size, here.r, 0, 0, 0, 0, false, false});
   } else {
     stats.weighed += here.size;  // the sort's work, as a weighing's
