@@ -3573,7 +3573,8 @@ class Large {
   std::vector<Frame> stack;
   Rule rule = most;
   bool done = false;
-  Num ceiling = 0;  // above the bound of every set
+  bool ended = false;  // 'first': a set found, which ends its counts' subtree
+  Num ceiling = 0;     // above the bound of every set
   bool in64 = false;
   // Groups of near items (grouping()), whose counts 'most' and 'nearby'
   // fix first, as the search past 20 points does: group[i], or -1; quota[g]
@@ -3658,11 +3659,22 @@ class Large {
   void leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q);
   bool node(int depth);
   void choose(Frame &here) const;
+  // 'first', where a set was found: the frames below the deepest that
+  // branches on a count have no more children (in a subtree whose counts
+  // are fixed, the sets come in mask order: the first found is its first).
+  void endsubtree() {
+    for (size_t level = stack.size(); ended && level-- > 0 && !stack[level].counts;)
+      stack[level].stage = stack[level].stages;
+    ended = false;
+  }
   void startfrom();
   void grouping();
+  void trim();
   void lastunit(const Frame &here);
   void relax(Num (&c)[3]);
   void raise(Num total, const std::vector<Taken> &in);
+  void offer(const std::vector<Taken> &in);
+  bool later(const Frame &here) const;
   std::vector<int> takenpoints(const std::vector<Taken> &list) const;
   [[noreturn]] void outofbudget() const;
 };
@@ -3732,6 +3744,8 @@ bool Large<Num>::load(const std::vector<int> &cleanpoints) {
     items.back().count++;
     number.push_back(cleanpoints[i]);
   }
+  if constexpr (exact)
+    if (m >= 2) trim();
   std::vector<Num> qs;
   for (const Item &item : items) qs.insert(qs.end(), size_t(item.count), item.q);
   std::nth_element(qs.begin(), qs.begin() + (m - 1), qs.end(), std::greater<Num>());
@@ -3860,6 +3874,142 @@ void Large<Num>::grouping() {
     return;
   }
   quota.assign(size_t(groups), -1);
+  say("groups: %d of near points, whose counts the search fixes first", groups);
+}
+
+// The positions that no set of m points with the largest exact T holds
+// (m >= 2), given each position's count of points. With the other m - 1
+// points of a set fixed, T is g(y) = sum over them of |y - y_j|^2 in the
+// m-th point y, a strictly convex function. Where m points lie strictly
+// inside each of the 8 open octants around a position, they form m
+// disjoint sets of 8, one in each octant, and the position lies inside the
+// hull of each (for every direction u, the point of the octant with u's
+// signs lies ahead of it along u). A set that holds a point there leaves
+// one of those sets out, and g is larger at one of its points than at their
+// convex combination: so the swap makes a larger T. The octants are counted
+// on grids of cells cut at quantiles of the positions still in doubt, in
+// rounds: a cell's octant is the cells beyond it on every axis, whose points
+// lie strictly beyond each of its own. The last few hundred in doubt are
+// counted against each other, on their own coordinates.
+static std::vector<char> enclosed(const std::vector<std::array<double, 3>> &where,
+                                  const std::vector<int> &count) {
+  const int k = int(where.size());
+  std::vector<char> inside(static_cast<size_t>(k), 0);
+  long long units = 0;
+  for (int c : count) units += c;
+  if (m < 2 || 8LL * m >= units) return inside;
+  std::vector<int> doubt(static_cast<size_t>(k));
+  for (int i = 0; i < k; i++) doubt[size_t(i)] = i;
+  for (int round = 0; round < 8; round++) {
+    std::vector<double> cuts[3];
+    int side[3];
+    const size_t samples = std::min<size_t>(doubt.size(), 4096);
+    const int wide = round
+                         ? std::max(2, std::min(48, int(std::sqrt(double(doubt.size())))))
+                         : std::max(2, std::min(48, int(std::cbrt(double(k)))));
+    for (int e = 0; e < 3; e++) {
+      std::vector<double> sample(samples);
+      for (size_t t = 0; t < samples; t++)
+        sample[t] = where[size_t(doubt[t * doubt.size() / samples])][size_t(e)];
+      std::sort(sample.begin(), sample.end());
+      for (int g = 1; g < wide; g++)
+        cuts[e].push_back(sample[size_t(g) * samples / size_t(wide)]);
+      cuts[e].erase(std::unique(cuts[e].begin(), cuts[e].end()), cuts[e].end());
+      side[e] = int(cuts[e].size()) + 1;
+    }
+    // A position's cell: on each axis, the cuts at or below it.
+    auto cellof = [&](int i) {
+      int index[3];
+      for (int e = 0; e < 3; e++)
+        index[e] = int(std::upper_bound(cuts[e].begin(), cuts[e].end(),
+                                        where[size_t(i)][size_t(e)]) -
+                       cuts[e].begin());
+      return (index[0] * side[1] + index[1]) * side[2] + index[2];
+    };
+    const int cells = side[0] * side[1] * side[2];
+    std::vector<int> held(static_cast<size_t>(cells), 0),
+        least(static_cast<size_t>(cells), INT_MAX);
+    for (int i = 0; i < k; i++) held[size_t(cellof(i))] += count[size_t(i)];
+    // Each octant's suffix sums in its own order of the cells, P(u, v, w)
+    // over u' >= u, v' >= v, w' >= w: the cells strictly beyond (u, v, w)
+    // hold P(u + 1, v + 1, w + 1).
+    const int s1 = side[1] + 1, s2 = side[2] + 1;
+    std::vector<int> sums(size_t((side[0] + 1) * s1 * s2));
+    auto beyond = [&](int u, int v, int w) -> int & {
+      return sums[size_t((u * s1 + v) * s2 + w)];
+    };
+    for (int octant = 0; octant < 8; octant++) {
+      auto flip = [&](int t, int e) { return octant >> e & 1 ? side[e] - 1 - t : t; };
+      auto cellat = [&](int u, int v, int w) {
+        return size_t((flip(u, 0) * side[1] + flip(v, 1)) * side[2] + flip(w, 2));
+      };
+      std::fill(sums.begin(), sums.end(), 0);
+      for (int u = side[0] - 1; u >= 0; u--)
+        for (int v = side[1] - 1; v >= 0; v--)
+          for (int w = side[2] - 1; w >= 0; w--)
+            beyond(u, v, w) = held[cellat(u, v, w)] + beyond(u + 1, v, w) +
+                              beyond(u, v + 1, w) + beyond(u, v, w + 1) -
+                              beyond(u + 1, v + 1, w) - beyond(u + 1, v, w + 1) -
+                              beyond(u, v + 1, w + 1) + beyond(u + 1, v + 1, w + 1);
+      for (int u = 0; u < side[0]; u++)
+        for (int v = 0; v < side[1]; v++)
+          for (int w = 0; w < side[2]; w++)
+            least[cellat(u, v, w)] =
+                std::min(least[cellat(u, v, w)], beyond(u + 1, v + 1, w + 1));
+    }
+    std::vector<int> still;
+    for (int i : doubt)
+      if (least[size_t(cellof(i))] >= m)
+        inside[size_t(i)] = 1;
+      else
+        still.push_back(i);
+    const bool little = 10 * (doubt.size() - still.size()) < doubt.size();
+    doubt.swap(still);
+    if (little) break;
+  }
+  if (doubt.size() <= 4096) {
+    std::vector<std::array<double, 3>> near(doubt.size());
+    for (size_t t = 0; t < doubt.size(); t++) near[t] = where[size_t(doubt[t])];
+    for (size_t s = 0; s < doubt.size(); s++) {
+      int held[8] = {}, short_ = 8;
+      const std::array<double, 3> &p = near[s];
+      for (size_t t = 0; t < doubt.size() && short_ > 0; t++) {
+        const std::array<double, 3> &o = near[t];
+        if (o[0] == p[0] || o[1] == p[1] || o[2] == p[2]) continue;
+        int &in = held[(o[0] < p[0]) | (o[1] < p[1]) << 1 | (o[2] < p[2]) << 2];
+        if (in < m && (in += count[size_t(doubt[t])]) >= m) short_--;
+      }
+      if (short_ == 0) inside[size_t(doubt[s])] = 1;
+    }
+  }
+  return inside;
+}
+
+// Drops the items that enclosed() finds: only the exact route may, since a
+// fill may round a smaller T above the largest.
+template <class Num>
+void Large<Num>::trim() {
+  std::vector<std::array<double, 3>> where;
+  std::vector<int> count;
+  for (const Item &item : items) {
+    where.push_back({double(item.y[0]), double(item.y[1]), double(item.y[2])});
+    count.push_back(item.count);
+  }
+  const std::vector<char> inside = enclosed(where, count);
+  std::vector<Item> kept;
+  std::vector<int> numbers;
+  for (size_t i = 0; i < items.size(); i++) {
+    if (inside[i]) continue;
+    Item item = items[i];
+    item.from = int(numbers.size());
+    numbers.insert(numbers.end(), number.begin() + items[i].from,
+                   number.begin() + items[i].from + item.count);
+    kept.push_back(item);
+  }
+  say("points: %zu of the %zu items may be in a set of the largest total (the others "
+      "lie inside the hulls of m disjoint sets of others)",
+      kept.size(), items.size());
+  items.swap(kept), number.swap(numbers);
 }
 
 // The points of the units 'list', the lowest numbers of each item,
@@ -3889,6 +4039,38 @@ void Large<Num>::raise(Num total, const std::vector<Taken> &in) {
   if (total <= top) return;
   if (total >= Num(1LL << 53)) rounds = done = true;
   top = total, toptaken = in;  // its points when they are asked for
+}
+
+// 'first': a set with the largest total, kept where it comes before the
+// first found so far ('most' left one there).
+template <class Num>
+void Large<Num>::offer(const std::vector<Taken> &in) {
+  std::vector<int> set = takenpoints(in);
+  if (before(set, topset)) topset = set;
+  ended = true;
+}
+
+// 'first', with groups: whether every set below the frame comes after
+// 'topset' in mask order. Above h, the largest free point, every point is
+// taken or left; where those taken differ from topset's above h, the
+// largest point in one and not the other decides.
+template <class Num>
+bool Large<Num>::later(const Frame &here) const {
+  int h = 0;
+  for (int t = 0; t < here.size; t++) {
+    const int i = pool[here.from + t];
+    if (left[i] > 0) h = std::max(h, number[items[i].from + got[i] + left[i] - 1]);
+  }
+  std::vector<int> mine;  // the points taken above h
+  for (const Taken &u : units)
+    for (int k = 0; k < got[u.item]; k++)
+      if (number[items[u.item].from + k] > h)
+        mine.push_back(number[items[u.item].from + k]);
+  std::sort(mine.begin(), mine.end());
+  mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
+  const std::vector<int> theirs(std::upper_bound(topset.begin(), topset.end(), h),
+                                topset.end());
+  return before(theirs, mine);
 }
 
 // Each free item's W at c, in 'ranked', counted against the budget.
@@ -4055,7 +4237,7 @@ void Large<Num>::leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q) 
   if constexpr (exact) {
     Num total = Exact(m) * q - dot(sum, sum);
     if (rule == most && total > top) raise(total, in);
-    if (rule == first && total == top) topset = takenpoints(in), done = true;
+    if (rule == first && total == top) offer(in);
   } else {
     std::vector<int> set = takenpoints(in);
     double wide = setwide(set);
@@ -4084,6 +4266,7 @@ bool Large<Num>::node(int depth) {
   }
   here.size = int(pool.size()) - here.from;
   stats.nodes++;
+  if (rule == first && groups > 0 && later(here)) return false;
   if (here.r == 0) return leaf(units, here.sum, here.q), false;
   long long free = 0;
   for (int t = 0; t < here.size; t++) free += left[pool[here.from + t]];
@@ -4161,7 +4344,7 @@ void Large<Num>::lastunit(const Frame &here) {
   }
   if (found >= 0) {
     units.push_back({found, 1});
-    topset = takenpoints(units), done = true;
+    offer(units);
     units.pop_back();
   }
 }
@@ -4173,7 +4356,7 @@ void Large<Num>::lastunit(const Frame &here) {
 template <class Num>
 void Large<Num>::choose(Frame &here) const {
   here.item = -1, here.counts = false, here.stage = 0, here.stages = 2;
-  if (rule != first && groups > 0) {  // the free count of the most free units first
+  if (groups > 0) {  // the free count of the most free units first
     std::vector<long long> free(size_t(groups), 0);
     for (const Weighed &v : ranked)
       if (group[v.item] >= 0 && quota[group[v.item]] < 0)
@@ -4328,12 +4511,13 @@ void Large<Num>::startfrom() {
 // first with the branch's change to the item, the second with the other.
 template <class Num>
 void Large<Num>::run(Rule r) {
-  rule = r, done = false;
+  rule = r, done = ended = false;
   pool.clear(), trail.clear(), units.clear();
   Frame root = {};
   root.r = m;
   stack.assign(1, root);
   if (!node(0)) stack.clear();
+  endsubtree();
   while (!stack.empty() && !done) {
     const int depth = int(stack.size()) - 1;
     Frame &here = stack[depth];
@@ -4349,6 +4533,7 @@ void Large<Num>::run(Rule r) {
       setquota(here.item, t), child.owed += t;
       stack.push_back(child);
       if (!node(depth + 1)) stack.back().stage = stack.back().stages = 0;
+      endsubtree();
       continue;
     }
     // 'most' and 'nearby': at least h more units of the item, then at most
@@ -4367,6 +4552,7 @@ void Large<Num>::run(Rule r) {
       continue;
     stack.push_back(child);
     if (!node(depth + 1)) stack.back().stage = stack.back().stages = 0;
+    endsubtree();
   }
   undo(0, 0), stack.clear(), pool.clear();
   if (rule == most) topset = takenpoints(toptaken);
