@@ -217,6 +217,15 @@ const long long weighings = A_WEIGHINGS;
 // What a node costs beside its weighings (its frame, its fixes), as that
 // many of them: measured, about 0.3 us against 10 ns.
 const int nodecost = 8;
+// With --points past maxn points, the most sets with the largest total that
+// a second search in the order of the bound lists, the first in mask order
+// taken from them, and the weighings it may take, 'tiedtimes' those of the
+// first and at least 'tiedleast', at most half of the budget left. Where
+// more tie, or it runs past them (on points of spheres, where many bounds
+// meet the total), a third search walks the points in mask order. By
+// measurement: uniform points, whose sets seldom tie, in about as many as
+// the first; clusters, whose do, past 256 in a few hundred nodes.
+const int tiedcap = 256, tiedtimes = 2, tiedleast = 1 << 20;
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
@@ -3518,21 +3527,26 @@ template <class Num>
 class Large {
  public:
   static constexpr bool exact = std::is_same<Num, Exact>::value;
-  enum Rule { most, first, nearby };
+  enum Rule { most, tied, first, nearby };
   // Takes the clean points as items; false where the route cannot: exact,
   // where they are not whole numbers apart (wholefrom()) or more than 2^27
   // apart on an axis, where an entry passes 2^54 and the largest T reaches
   // 2^53; reals, where their entries may pass the guard.
   bool load(const std::vector<int> &cleanpoints);
   // 'most': the largest total, in 'top', and a set with it, in 'topset';
-  // 'first', after it: the first set in mask order with 'top', in topset.
+  // 'tied', after it: the first in mask order of the sets with top, in
+  // topset, unless more than tiedcap tie or it runs past 'allowance'
+  // weighings; 'first', after either: the first set in mask order with top.
+  // Whether it ran to its end.
   // 'nearby': the sets near the best A, in 'store'.
-  void run(Rule rule);
+  bool run(Rule rule);
   // Whether there is more than one item.
   bool apart() const { return items.size() > 1; }
   bool rounds = false;  // 'most' found a T from 2^53: the sums round
   Num top = -1;
   std::vector<int> topset;
+  int tiedsets = 0;  // 'tied': the sets found with top
+  long long allowance = 0;
   typename std::conditional<exact, Nothing, NearStore<Points>>::type store;
   double topq = 0;  // reals: Q, the sum of the m largest q (fillupper())
 
@@ -3575,6 +3589,8 @@ class Large {
   bool done = false;
   bool ended = false;  // 'first': a set found, which ends its counts' subtree
   Num ceiling = 0;     // above the bound of every set
+  Num rootc[3] = {};   // the root's c in the first search, where 'rooted'
+  bool rooted = false;
   bool in64 = false;
   // Groups of near items (grouping()), whose counts 'most' and 'nearby'
   // fix first, as the search past 20 points does: group[i], or -1; quota[g]
@@ -3869,7 +3885,7 @@ void Large<Num>::grouping() {
     if (numbered[size_t(r)] < 0) numbered[size_t(r)] = groups++;
     group[size_t(i)] = numbered[size_t(r)], widest = std::max(widest, size[size_t(r)]);
   }
-  if (groups < 2 || groups > 64 || 2 * widest > (long long)this->number.size()) {
+  if (groups < 2 || groups > 64 || 4 * widest > 3 * (long long)this->number.size()) {
     group.assign(size_t(k), -1), groups = 0;
     return;
   }
@@ -4041,13 +4057,16 @@ void Large<Num>::raise(Num total, const std::vector<Taken> &in) {
   top = total, toptaken = in;  // its points when they are asked for
 }
 
-// 'first': a set with the largest total, kept where it comes before the
-// first found so far ('most' left one there).
+// 'tied' and 'first': a set with the largest total, kept where it comes
+// before the first found so far ('most' left one there).
 template <class Num>
 void Large<Num>::offer(const std::vector<Taken> &in) {
   std::vector<int> set = takenpoints(in);
   if (before(set, topset)) topset = set;
-  ended = true;
+  if (rule == first)
+    ended = true;
+  else if (++tiedsets > tiedcap)
+    done = true;
 }
 
 // 'first', with groups: whether every set below the frame comes after
@@ -4237,7 +4256,7 @@ void Large<Num>::leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q) 
   if constexpr (exact) {
     Num total = Exact(m) * q - dot(sum, sum);
     if (rule == most && total > top) raise(total, in);
-    if (rule == first && total == top) offer(in);
+    if (rule != most && total == top) offer(in);
   } else {
     std::vector<int> set = takenpoints(in);
     double wide = setwide(set);
@@ -4267,22 +4286,30 @@ bool Large<Num>::node(int depth) {
   here.size = int(pool.size()) - here.from;
   stats.nodes++;
   if (rule == first && groups > 0 && later(here)) return false;
+  if (rule == tied && stats.weighed > allowance) return done = true, false;
   if (here.r == 0) return leaf(units, here.sum, here.q), false;
   long long free = 0;
   for (int t = 0; t < here.size; t++) free += left[pool[here.from + t]];
   if (free < here.r) return false;
   if (here.r == 1) return lastunit(here), false;
-  const int steps = parent ? tries : 64;  // the root once for every node
+  // The root once for every node, in the first search: the later ones
+  // start from its c.
+  const int steps = parent ? tries : rooted ? 1 : 64;
   Num cur[3] = {here.c[0], here.c[1], here.c[2]}, least = 0;
-  if (!parent) {  // from 0 or the relaxation's c, whichever bounds less
+  if (!parent && rooted) {
+    Num pick[3];
+    std::copy(rootc, rootc + 3, cur);
+    bound(here, cur, pick);
+  } else if (!parent) {  // from 0 or the relaxation's c, whichever bounds less
     Num relaxed[3], pick[3];
     bound(here, cur, pick);  // relax()'s start
     relax(relaxed);
     if (upper(bound(here, relaxed, pick), relaxed) < upper(bound(here, cur, pick), cur))
       std::copy(relaxed, relaxed + 3, cur);
     bound(here, cur, pick);
-    if (rule != first) startfrom();  // before the steps, so that a gap has a set
   }
+  if (!parent && (rule == most || rule == nearby))
+    startfrom();  // before the steps, so that a gap has a set
   for (int step = 0; step < steps; step++) {
     Num pick[3], u = upper(bound(here, cur, pick), cur);
     if (infeasible) return false;
@@ -4291,6 +4318,7 @@ bool Large<Num>::node(int depth) {
     if (std::equal(pick, pick + 3, cur)) break;
     for (int e = 0; e < 3; e++) cur[e] += (pick[e] - cur[e]) / (step + 1);
   }
+  if (!parent) std::copy(here.c, here.c + 3, rootc), rooted = true;
   Num pick[3], raw = bound(here, here.c, pick);
   if (infeasible || least < limit()) return false;
   fix(here, raw);
@@ -4322,9 +4350,9 @@ void Large<Num>::lastunit(const Frame &here) {
     Num sum[3] = {here.sum[0] + it.y[0], here.sum[1] + it.y[1], here.sum[2] + it.y[2]};
     if constexpr (exact) {
       Num total = Exact(m) * (here.q + it.q) - dot(sum, sum);
-      if (rule == most && total > top) {
+      if ((rule == most && total > top) || (rule == tied && total == top)) {
         units.push_back({i, 1});
-        raise(total, units);
+        rule == most ? raise(total, units) : offer(units);
         units.pop_back();
       }
       if (rule == first && total == top &&
@@ -4510,8 +4538,8 @@ void Large<Num>::startfrom() {
 // The search by 'rule' from the root: each frame's children in turn, the
 // first with the branch's change to the item, the second with the other.
 template <class Num>
-void Large<Num>::run(Rule r) {
-  rule = r, done = ended = false;
+bool Large<Num>::run(Rule r) {
+  rule = r, done = ended = false, tiedsets = 0;
   pool.clear(), trail.clear(), units.clear();
   Frame root = {};
   root.r = m;
@@ -4556,6 +4584,7 @@ void Large<Num>::run(Rule r) {
   }
   undo(0, 0), stack.clear(), pool.clear();
   if (rule == most) topset = takenpoints(toptaken);
+  return !done;
 }
 
 // The refusal where the budget runs out, with the gap as the search past
@@ -4576,7 +4605,7 @@ void Large<Num>::outofbudget() const {
     double atmost = double(bounded);
     if (Exact(atmost) < bounded) atmost = nextafter(atmost, INFINITY);
     if (bounded >= Exact(1) << 53) atmost = nextafter(atmost * (1 + 0x1p-30), INFINITY);
-    if (rule == first)
+    if (rule != most)
       cannot("budget", Gap{double(top), double(top), topset},
              "the search for the first set in mask order with the largest total needs "
              "more than %lld weighings of a point",
@@ -4629,8 +4658,17 @@ static double solvelarge() {
         "nodes)",
         stats.nodes);
     if (showpoints) {
-      whole.run(whole.first);
-      say("points: the first set in mask order after %lld nodes in all", stats.nodes);
+      whole.allowance = stats.weighed + std::min(tiedtimes * stats.weighed + tiedleast,
+                                                 (weighings - stats.weighed) / 2);
+      if (whole.run(whole.tied)) {
+        say("points: the first in mask order of the %d sets with the largest total, "
+            "after "
+            "%lld nodes in all",
+            whole.tiedsets, stats.nodes);
+      } else {
+        whole.run(whole.first);
+        say("points: the first set in mask order after %lld nodes in all", stats.nodes);
+      }
       chosen = whole.topset;
     }
     return double(whole.top);
