@@ -224,8 +224,12 @@ const int nodecost = 8;
 // more tie, or it runs past them (on points of spheres, where many bounds
 // meet the total), a third search walks the points in mask order. By
 // measurement: uniform points, whose sets seldom tie, in about as many as
-// the first; clusters, whose do, past 256 in a few hundred nodes.
-const int tiedcap = 256, tiedtimes = 2, tiedleast = 1 << 20;
+// the first; clusters, whose do, past 256 in a few hundred nodes. The tests
+// build a solver that takes the third at once (0).
+#ifndef A_TIEDCAP
+#define A_TIEDCAP 256
+#endif
+const int tiedcap = A_TIEDCAP, tiedtimes = 2, tiedleast = 1 << 20;
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");

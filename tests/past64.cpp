@@ -1,5 +1,7 @@
 // Past 64 points: the search over items against a brute force over the sets
-// of m points, and against the search past 20 points on the same instances
+// of m points (the first set in mask order from the sets with the largest
+// total, and from the search in mask order), and against the search past
+// 20 points on the same instances
 // (a twin of the solver whose tables stop at 20 points, so that the items'
 // search takes every n above); the reading of the most points; the
 // refusals, and the gap of a search that ran out.
@@ -18,9 +20,9 @@ namespace {
 
 // Coordinates of a few kinds: whole ones small enough that no sum rounds,
 // and reals, whose last bits show in the nine decimals.
-enum Kind { spread, grid, clusters, ends, reals, realcopies, kinds };
-const char *const names[] = {"spread", "grid",  "clusters",
-                             "ends",   "reals", "real copies"};
+enum Kind { spread, grid, clusters, tight, two, ends, reals, realcopies, kinds };
+const char *const names[] = {"spread",       "grid", "clusters", "tight clusters",
+                             "two clusters", "ends", "reals",    "real copies"};
 const int wholekinds = reals;
 
 struct Points {
@@ -46,8 +48,15 @@ Points draw(Rng &r, Kind kind, int n, int m) {
         case grid:  // copies, and many sets tie
           v[e] = r(0, 3);
           break;
-        case clusters:  // four tight groups far apart
+        case clusters:  // four groups far apart
           v[e] = (e == i % 4 - 1 ? 500 : 0) + r(-20, 20);
+          break;
+        case tight:  // four groups of copies and near points, whose counts the search
+                     // fixes
+          v[e] = (e == i % 4 - 1 ? 1000 : 0) + r(-3, 3);
+          break;
+        case two:  // two, one of them the larger
+          v[e] = (e == 0 && i % 5 > 1 ? 1000 : 0) + r(-2, 2);
           break;
         default:  // copies of two places at both ends of the order, the rest between
           v[e] = i < 3 || i >= n - 3 ? (i % 2 ? 40 : -40) : r(-30, 30);
@@ -120,9 +129,13 @@ TEST(Past64, AgainstTheBruteForce) {
     for (auto [n, m] :
          {std::pair{65, 2}, {65, 3}, {65, 4}, {100, 2}, {100, 3}, {128, 3}}) {
       Points p = draw(r, Kind(kind), n, m);
-      Outcome o = run(SOLVER, text(instance(p)), {"--points"});
-      EXPECT_EQ(o.out, brute(p)) << names[kind] << ", n = " << n << ", m = " << m;
-      EXPECT_EQ(o.status, 0) << o.err;
+      std::string want = brute(p);
+      for (const char *solver : {SOLVER, DESCENT}) {  // the sets listed, or in mask order
+        Outcome o = run(solver, text(instance(p)), {"--points"});
+        EXPECT_EQ(o.out, want) << names[kind] << ", n = " << n << ", m = " << m << ", "
+                               << solver;
+        EXPECT_EQ(o.status, 0) << o.err;
+      }
     }
 }
 
@@ -146,6 +159,63 @@ TEST(Past64, AgainstTheSearchPast20Points) {
             << input;
       }
   EXPECT_GE(both * 10, all * 9) << both << " of " << all << " answered by both";
+}
+
+// Eight far corners around a cloud of whole points, more of them chosen
+// than there are corners: the best sets take the corners and the points of
+// the cloud farthest from the others, inside the hull of all the points
+// (each has a corner in every octant around it), which only m disjoint sets
+// around it may rule out. Every best set takes all the corners (one left
+// out for a point of the cloud loses far more than any choice in the cloud
+// gains), so the brute force runs over the sets of the cloud; whole
+// coordinates this small sum exactly, so T is the total.
+TEST(Past64, PointsInsideTheHull) {
+  Rng r(6405);
+  for (auto [n, m] : {std::pair{80, 9}, {80, 10}, {100, 11}, {120, 11}}) {
+    Points p{m, {}};
+    for (int i = 0; i < n; i++) {
+      std::array<double, 3> v{};
+      for (int e = 0; e < 3; e++) v[e] = i < 8 ? (i >> e & 1 ? 60 : -60) : r(-12, 12);
+      p.at.push_back(v);
+    }
+    std::swap(p.at[0], p.at[size_t(n) / 2]);  // a corner among the others
+    std::vector<int> corners, cloud;
+    for (int i = 0; i < n; i++)
+      (std::abs(p.at[size_t(i)][0]) == 60 ? corners : cloud).push_back(i);
+    auto total = [&](const std::vector<int> &set) {
+      double t = 0;
+      for (size_t a = 0; a < set.size(); a++)
+        for (size_t b = 0; b < a; b++)
+          for (int e = 0; e < 3; e++)
+            t += (p.at[size_t(set[a])][e] - p.at[size_t(set[b])][e]) *
+                 (p.at[size_t(set[a])][e] - p.at[size_t(set[b])][e]);
+      return t;
+    };
+    double best = -1;
+    std::vector<int> chosen, pick;
+    std::function<void(size_t)> choose = [&](size_t from) {
+      if (int(pick.size()) == m - 8) {
+        std::vector<int> set(corners);
+        set.insert(set.end(), pick.begin(), pick.end());
+        std::sort(set.begin(), set.end());
+        double t = total(set);
+        if (t > best ||
+            (t == best && std::lexicographical_compare(set.rbegin(), set.rend(),
+                                                       chosen.rbegin(), chosen.rend())))
+          best = t, chosen = set;
+        return;
+      }
+      for (size_t c = from; c < cloud.size(); c++)
+        pick.push_back(cloud[c]), choose(c + 1), pick.pop_back();
+    };
+    choose(0);
+    char buf[64];
+    snprintf(buf, sizeof buf, "%.9f\n", best);
+    std::string want = buf, space;
+    for (int i : chosen) want += space + std::to_string(i + 1), space = " ";
+    Outcome o = run(SOLVER, text(instance(p)), {"--points"});
+    EXPECT_EQ(o.out, want + "\n") << "n = " << n << ", m = " << m;
+  }
 }
 
 // n = MOST_POINTS points on a line, m = 2: the answer is the squared length
