@@ -3516,6 +3516,13 @@ static Best<double> solvewide() {
 // units taken) live in one array, whose trail undoes a node's changes when
 // it ends; a node's free items are a segment of one pool; and its frame
 // sits on a stack of its own, since a path may be as long as the points.
+// Before it, whole items that no set of the largest total holds are dropped
+// (enclosed()): at 100,000 uniform points all but a few thousand for a small
+// m. With --points, the sets with the largest total are listed by a second
+// search ('tied') where few tie, and found in mask order by a third
+// ('first') where many do: the counts of the groups fixed first there too,
+// each subtree of counts giving its own first set, kept where it comes
+// before the best so far.
 
 // A set of at most fillmost points, ascending, the rest 0: the fill route's
 // sets past maxn points.
@@ -3802,9 +3809,10 @@ bool Large<Num>::load(const std::vector<int> &cleanpoints) {
 // Groups of near items, as the search past 20 points makes them: linked
 // by steps of at most 1/100 of the diagonal of their box, a group of two
 // items at least; found on a grid of cells of that size. Kept only where
-// there are 2 to 64 of them and none holds half the units (a cloud that
-// the steps link into one gains nothing from its count). Only the order of
-// the search depends on them.
+// there are 2 to 64 of them and none holds three quarters of the units (a
+// cloud that the steps link into one gains nothing from its count; two
+// clusters, one of them the larger, gain as much as four alike). Only the
+// order of the search depends on them.
 template <class Num>
 void Large<Num>::grouping() {
   const int k = int(items.size());
