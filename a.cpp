@@ -4673,9 +4673,9 @@ static double solvelarge() {
       whole.allowance = stats.weighed + std::min(tiedtimes * stats.weighed + tiedleast,
                                                  (weighings - stats.weighed) / 2);
       if (whole.run(whole.tied)) {
-        say("points: the first in mask order of the %d sets with the largest total, "
-            "after "
-            "%lld nodes in all",
+        say("points: the sets with the largest total listed, %d of them, the first in "
+            "mask "
+            "order taken, after %lld nodes in all",
             whole.tiedsets, stats.nodes);
       } else {
         whole.run(whole.first);
