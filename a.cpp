@@ -218,18 +218,16 @@ const long long weighings = A_WEIGHINGS;
 // many of them: measured, about 0.3 us against 10 ns.
 const int nodecost = 8;
 // With --points past maxn points, the most sets with the largest total that
-// a second search in the order of the bound lists, the first in mask order
-// taken from them, and the weighings it may take, 'tiedtimes' those of the
-// first and at least 'tiedleast', at most half of the budget left. Where
-// more tie, or it runs past them (on points of spheres, where many bounds
-// meet the total), a third search walks the points in mask order. By
-// measurement: uniform points, whose sets seldom tie, in about as many as
-// the first; clusters, whose do, past 256 in a few hundred nodes. The tests
-// build a solver that takes the third at once (0).
+// the search for it lists, the first in mask order taken from them, while
+// its weighings stay within half the budget. Where more tie, or it runs
+// past them, a second search walks the points in mask order. By
+// measurement: uniform points, whose sets seldom tie, list them in about
+// the nodes of the search without them; clusters, whose do, pass 256 in a
+// few hundred nodes. The tests build a solver that walks at once (0).
 #ifndef A_TIEDCAP
 #define A_TIEDCAP 256
 #endif
-const int tiedcap = A_TIEDCAP, tiedtimes = 2, tiedleast = 1 << 20;
+const int tiedcap = A_TIEDCAP;
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE binary64");
 static_assert(FLT_EVAL_METHOD == 0, "every sum must be rounded to a double");
@@ -3538,26 +3536,27 @@ template <class Num>
 class Large {
  public:
   static constexpr bool exact = std::is_same<Num, Exact>::value;
-  enum Rule { most, tied, first, nearby };
+  enum Rule { most, first, nearby };
   // Takes the clean points as items; false where the route cannot: exact,
   // where they are not whole numbers apart (wholefrom()) or more than 2^27
   // apart on an axis, where an entry passes 2^54 and the largest T reaches
   // 2^53; reals, where their entries may pass the guard.
   bool load(const std::vector<int> &cleanpoints);
-  // 'most': the largest total, in 'top', and a set with it, in 'topset';
-  // 'tied', after it: the first in mask order of the sets with top, in
-  // topset, unless more than tiedcap tie or it runs past 'allowance'
-  // weighings; 'first', after either: the first set in mask order with top.
-  // Whether it ran to its end.
-  // 'nearby': the sets near the best A, in 'store'.
-  bool run(Rule rule);
+  // 'most': the largest total, in 'top', and a set with it, in 'topset',
+  // where 'listing' the first in mask order of those that it lists;
+  // 'first', after it: the first set in mask order with top. 'nearby': the
+  // sets near the best A, in 'store'.
+  void run(Rule rule);
   // Whether there is more than one item.
   bool apart() const { return items.size() > 1; }
   bool rounds = false;  // 'most' found a T from 2^53: the sums round
   Num top = -1;
   std::vector<int> topset;
-  int tiedsets = 0;  // 'tied': the sets found with top
-  long long allowance = 0;
+  // 'most', listing: the sets with top that it found, all of them where
+  // 'listed()' at its end.
+  bool listing = false;
+  int tiedsets = 0;
+  bool listed() const { return listing && tiedsets <= tiedcap && !pastlist; }
   typename std::conditional<exact, Nothing, NearStore<Points>>::type store;
   double topq = 0;  // reals: Q, the sum of the m largest q (fillupper())
 
@@ -3598,9 +3597,10 @@ class Large {
   std::vector<Frame> stack;
   Rule rule = most;
   bool done = false;
-  bool ended = false;  // 'first': a set found, which ends its counts' subtree
-  Num ceiling = 0;     // above the bound of every set
-  Num rootc[3] = {};   // the root's c in the first search, where 'rooted'
+  bool pastlist = false;  // 'most' listing ran past half the budget
+  bool ended = false;     // 'first': a set found, which ends its counts' subtree
+  Num ceiling = 0;        // above the bound of every set
+  Num rootc[3] = {};      // the root's c in the first search, where 'rooted'
   bool rooted = false;
   bool in64 = false;
   // Groups of near items (grouping()), whose counts 'most' and 'nearby'
@@ -3631,7 +3631,7 @@ class Large {
   // the fill route past 20 points argues it.
   Num limit() const {
     if constexpr (exact)
-      return rule == most ? top + 1 : top;
+      return rule == most && !listed() ? top + 1 : top;
     else
       return store.below(3);
   }
@@ -4067,18 +4067,18 @@ void Large<Num>::raise(Num total, const std::vector<Taken> &in) {
   if (total <= top) return;
   if (total >= Num(1LL << 53)) rounds = done = true;
   top = total, toptaken = in;  // its points when they are asked for
+  if (listing) topset = takenpoints(in), tiedsets = 1;
 }
 
-// 'tied' and 'first': a set with the largest total, kept where it comes
-// before the first found so far ('most' left one there).
+// A set with the largest total so far, 'most' listing or 'first': kept
+// where it comes before the first so far.
 template <class Num>
 void Large<Num>::offer(const std::vector<Taken> &in) {
-  std::vector<int> set = takenpoints(in);
-  if (before(set, topset)) topset = set;
-  if (rule == first)
-    ended = true;
-  else if (++tiedsets > tiedcap)
-    done = true;
+  if (rule == first || ++tiedsets <= tiedcap) {
+    std::vector<int> set = takenpoints(in);
+    if (before(set, topset)) topset = set;
+  }
+  ended = rule == first;
 }
 
 // 'first', with groups: whether every set below the frame comes after
@@ -4268,7 +4268,7 @@ void Large<Num>::leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q) 
   if constexpr (exact) {
     Num total = Exact(m) * q - dot(sum, sum);
     if (rule == most && total > top) raise(total, in);
-    if (rule != most && total == top) offer(in);
+    if (total == top && (rule == first || (rule == most && listed()))) offer(in);
   } else {
     std::vector<int> set = takenpoints(in);
     double wide = setwide(set);
@@ -4298,7 +4298,7 @@ bool Large<Num>::node(int depth) {
   here.size = int(pool.size()) - here.from;
   stats.nodes++;
   if (rule == first && groups > 0 && later(here)) return false;
-  if (rule == tied && stats.weighed > allowance) return done = true, false;
+  pastlist = pastlist || stats.weighed > weighings / 2;
   if (here.r == 0) return leaf(units, here.sum, here.q), false;
   long long free = 0;
   for (int t = 0; t < here.size; t++) free += left[pool[here.from + t]];
@@ -4320,8 +4320,10 @@ bool Large<Num>::node(int depth) {
       std::copy(relaxed, relaxed + 3, cur);
     bound(here, cur, pick);
   }
-  if (!parent && (rule == most || rule == nearby))
-    startfrom();  // before the steps, so that a gap has a set
+  if (!parent && (rule == most || rule == nearby)) {
+    startfrom();   // before the steps, so that a gap has a set
+    tiedsets = 0;  // the search visits its set again, with the others
+  }
   for (int step = 0; step < steps; step++) {
     Num pick[3], u = upper(bound(here, cur, pick), cur);
     if (infeasible) return false;
@@ -4362,9 +4364,9 @@ void Large<Num>::lastunit(const Frame &here) {
     Num sum[3] = {here.sum[0] + it.y[0], here.sum[1] + it.y[1], here.sum[2] + it.y[2]};
     if constexpr (exact) {
       Num total = Exact(m) * (here.q + it.q) - dot(sum, sum);
-      if ((rule == most && total > top) || (rule == tied && total == top)) {
+      if (rule == most && (total > top || (total == top && listed()))) {
         units.push_back({i, 1});
-        rule == most ? raise(total, units) : offer(units);
+        total > top ? raise(total, units) : offer(units);
         units.pop_back();
       }
       if (rule == first && total == top &&
@@ -4550,8 +4552,8 @@ void Large<Num>::startfrom() {
 // The search by 'rule' from the root: each frame's children in turn, the
 // first with the branch's change to the item, the second with the other.
 template <class Num>
-bool Large<Num>::run(Rule r) {
-  rule = r, done = ended = false, tiedsets = 0;
+void Large<Num>::run(Rule r) {
+  rule = r, done = ended = false;
   pool.clear(), trail.clear(), units.clear();
   Frame root = {};
   root.r = m;
@@ -4595,8 +4597,7 @@ bool Large<Num>::run(Rule r) {
     endsubtree();
   }
   undo(0, 0), stack.clear(), pool.clear();
-  if (rule == most) topset = takenpoints(toptaken);
-  return !done;
+  if (rule == most && !listing) topset = takenpoints(toptaken);
 }
 
 // The refusal where the budget runs out, with the gap as the search past
@@ -4617,7 +4618,7 @@ void Large<Num>::outofbudget() const {
     double atmost = double(bounded);
     if (Exact(atmost) < bounded) atmost = nextafter(atmost, INFINITY);
     if (bounded >= Exact(1) << 53) atmost = nextafter(atmost * (1 + 0x1p-30), INFINITY);
-    if (rule != most)
+    if (rule == first)
       cannot("budget", Gap{double(top), double(top), topset},
              "the search for the first set in mask order with the largest total needs "
              "more than %lld weighings of a point",
@@ -4664,19 +4665,18 @@ static double solvelarge() {
         "0)");
     return zero();
   }
+  whole.listing = showpoints;
   if (exactly) whole.run(whole.most);
   if (exactly && !whole.rounds) {
     say("route: large (whole coordinates, every sum exact: the largest total after %lld "
         "nodes)",
         stats.nodes);
     if (showpoints) {
-      whole.allowance = stats.weighed + std::min(tiedtimes * stats.weighed + tiedleast,
-                                                 (weighings - stats.weighed) / 2);
-      if (whole.run(whole.tied)) {
+      if (whole.listed()) {
         say("points: the sets with the largest total listed, %d of them, the first in "
             "mask "
-            "order taken, after %lld nodes in all",
-            whole.tiedsets, stats.nodes);
+            "order taken",
+            whole.tiedsets);
       } else {
         whole.run(whole.first);
         say("points: the first set in mask order after %lld nodes in all", stats.nodes);
