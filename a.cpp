@@ -219,11 +219,13 @@ const long long weighings = A_WEIGHINGS;
 const int nodecost = 8;
 // With --points past maxn points, the most sets with the largest total that
 // the search for it lists, the first in mask order taken from them, while
-// its weighings stay within half the budget. Where more tie, or it runs
-// past them, a second search walks the points in mask order. By
-// measurement: uniform points, whose sets seldom tie, list them in about
-// the nodes of the search without them; clusters, whose do, pass 256 in a
-// few hundred nodes. The tests build a solver that walks at once (0).
+// what only the listing visits costs no more than the rest (Large::node()).
+// Where more tie, or it costs more, a second search walks the points in
+// mask order. By measurement: uniform points, whose sets seldom tie, list
+// them in about the nodes of the search without them; clusters, whose do,
+// pass 256 in a few hundred nodes; many copies of a few places (cube
+// corners), whose bounds meet the total in most nodes, cost the listing
+// far more than the walk. The tests build a solver that walks at once (0).
 #ifndef A_TIEDCAP
 #define A_TIEDCAP 256
 #endif
@@ -3597,10 +3599,14 @@ class Large {
   std::vector<Frame> stack;
   Rule rule = most;
   bool done = false;
-  bool pastlist = false;  // 'most' listing ran past half the budget
-  bool ended = false;     // 'first': a set found, which ends its counts' subtree
-  Num ceiling = 0;        // above the bound of every set
-  Num rootc[3] = {};      // the root's c in the first search, where 'rooted'
+  // 'most' listing: what the nodes below a bound of top cost, which only
+  // the listing visits; past the rest's cost and 2^22 more, or past half the
+  // budget in all (so that the search in mask order may follow), it stops.
+  long long listcost = 0;
+  bool pastlist = false;
+  bool ended = false;  // 'first': a set found, which ends its counts' subtree
+  Num ceiling = 0;     // above the bound of every set
+  Num rootc[3] = {};   // the root's c in the first search, where 'rooted'
   bool rooted = false;
   bool in64 = false;
   // Groups of near items (grouping()), whose counts 'most' and 'nearby'
@@ -3685,6 +3691,7 @@ class Large {
   void fix(Frame &here, Num raw);
   void leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q);
   bool node(int depth);
+  bool evaluate(int depth);
   void choose(Frame &here) const;
   // 'first', where a set was found: the frames below the deepest that
   // branches on a count have no more children (in a subtree whose counts
@@ -4280,11 +4287,25 @@ void Large<Num>::leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q) 
   }
 }
 
-// Evaluates the frame at 'depth', which its parent (depth - 1) has begun:
-// its free items, its bound from its c with the steps of the search past
-// 20 points, its items fixed. Whether it has children to visit.
+// The frame at 'depth', which its parent (depth - 1) has begun: evaluated,
+// and its cost charged to the listing where only that visits it. Whether it
+// has children to visit.
 template <class Num>
 bool Large<Num>::node(int depth) {
+  const bool only =
+      listed() && rule == most && depth > 0 && stack[depth - 1].bound <= top;
+  const long long from = stats.weighed;
+  const bool more = evaluate(depth);
+  if (only) listcost += stats.weighed - from;
+  pastlist = pastlist || stats.weighed > weighings / 2 ||
+             listcost > stats.weighed - listcost + (1 << 22);
+  return more;
+}
+
+// Evaluates the frame at 'depth': its free items, its bound from its c with
+// the steps of the search past 20 points, its items fixed.
+template <class Num>
+bool Large<Num>::evaluate(int depth) {
   Frame &here = stack[depth];
   const Frame *parent = depth ? &stack[depth - 1] : nullptr;
   here.from = int(pool.size());
@@ -4298,7 +4319,6 @@ bool Large<Num>::node(int depth) {
   here.size = int(pool.size()) - here.from;
   stats.nodes++;
   if (rule == first && groups > 0 && later(here)) return false;
-  pastlist = pastlist || stats.weighed > weighings / 2;
   if (here.r == 0) return leaf(units, here.sum, here.q), false;
   long long free = 0;
   for (int t = 0; t < here.size; t++) free += left[pool[here.from + t]];
@@ -4486,10 +4506,11 @@ void Large<Num>::relax(Num (&c)[3]) {
 }
 
 // The incumbent, from the root's units at its c (the last bound()): then
-// single swaps of a unit while one raises T, among the 16 units in of
-// least W and the 16 out of largest W at c = the set's sum of y, where
-// the swap of i for j changes T by W_j - W_i - |y_j - y_i|^2; at most 32
-// passes. For reals only a start: its A raises the best.
+// swaps while one raises T, among the 16 items in of least W and the 16
+// out of largest W at c = the set's sum of y, each of as many units as
+// raise T most (copies move together: many copies of a few places come to
+// their balance in a few passes); at most 32 passes. For reals only a
+// start: its A raises the best.
 template <class Num>
 void Large<Num>::startfrom() {
   const int k = int(items.size()), few = 16;
@@ -4523,18 +4544,25 @@ void Large<Num>::startfrom() {
     if (int(outs.size()) > few)
       std::nth_element(outs.begin(), outs.begin() + few, outs.end(),
                        [&](int i, int j) { return ahead(j, i); });
+    // t units of i for t of j change T by t (W_j - W_i) - t^2 |y_j - y_i|^2
+    // (W at c = the set's sum): the most near t = (W_j - W_i) / 2 |d|^2.
     Num gain = 0;
-    int out = -1, into = -1;
+    int out = -1, into = -1, moved = 0;
     for (int o = 0; o < std::min(few, int(outs.size())); o++)
       for (int b = 0; b < std::min(few, int(ins.size())); b++) {
         int i = outs[o], j = ins[b];
         Num apart[3] = {items[j].y[0] - items[i].y[0], items[j].y[1] - items[i].y[1],
                         items[j].y[2] - items[i].y[2]};
-        Num g = wat[j] - wat[i] - dot(apart, apart);
-        if (i != j && g > gain) gain = g, out = i, into = j;
+        Num d2 = dot(apart, apart), rise = wat[j] - wat[i];
+        if (i == j || !(rise > d2)) continue;  // not even one unit gains
+        const int most_ = std::min(in[i], items[j].count - in[j]);
+        const double t = std::floor(double(rise) / double(2 * d2));
+        const int count = t < 1 ? 1 : t > most_ ? most_ : int(t);
+        Num g = Num(count) * rise - Num(count) * Num(count) * d2;
+        if (g > gain) gain = g, out = i, into = j, moved = count;
       }
     if (out < 0) break;
-    in[out]--, in[into]++;
+    in[out] -= moved, in[into] += moved;
   }
   sums();
   std::vector<Taken> list;
