@@ -3518,11 +3518,11 @@ static Best<double> solvewide() {
 // sits on a stack of its own, since a path may be as long as the points.
 // Before it, whole items that no set of the largest total holds are dropped
 // (enclosed()): at 100,000 uniform points all but a few thousand for a small
-// m. With --points, the sets with the largest total are listed by a second
-// search ('tied') where few tie, and found in mask order by a third
-// ('first') where many do: the counts of the groups fixed first there too,
-// each subtree of counts giving its own first set, kept where it comes
-// before the best so far.
+// m. With --points, the search for the largest total lists the sets with
+// it where few tie ('listing'), and where many do a second one ('first')
+// walks the points in mask order: the counts of the groups fixed first
+// there too, each subtree of counts giving its own first set, kept where
+// it comes before the best so far.
 
 // A set of at most fillmost points, ascending, the rest 0: the fill route's
 // sets past maxn points.
@@ -3924,8 +3924,8 @@ void Large<Num>::grouping() {
 // convex combination: so the swap makes a larger T. The octants are counted
 // on grids of cells cut at quantiles of the positions still in doubt, in
 // rounds: a cell's octant is the cells beyond it on every axis, whose points
-// lie strictly beyond each of its own. The last few hundred in doubt are
-// counted against each other, on their own coordinates.
+// lie strictly beyond each of its own. The last in doubt, where at most
+// 4,096 are, are counted against each other, on their own coordinates.
 static std::vector<char> enclosed(const std::vector<std::array<double, 3>> &where,
                                   const std::vector<int> &count) {
   const int k = int(where.size());
