@@ -3600,8 +3600,7 @@ class Large {
   Rule rule = most;
   bool done = false;
   // 'most' listing: what the nodes below a bound of top cost, which only
-  // the listing visits; past the rest's cost and 2^22 more, or past half the
-  // budget in all (so that the search in mask order may follow), it stops.
+  // the listing visits; past the rest's cost and 2^22 more, it stops.
   long long listcost = 0;
   bool pastlist = false;
   bool ended = false;  // 'first': a set found, which ends its counts' subtree
@@ -4297,8 +4296,7 @@ bool Large<Num>::node(int depth) {
   const long long from = stats.weighed;
   const bool more = evaluate(depth);
   if (only) listcost += stats.weighed - from;
-  pastlist = pastlist || stats.weighed > weighings / 2 ||
-             listcost > stats.weighed - listcost + (1 << 22);
+  pastlist = pastlist || listcost > stats.weighed - listcost + (1 << 22);
   return more;
 }
 
