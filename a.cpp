@@ -4093,6 +4093,7 @@ void Large<Num>::offer(const std::vector<Taken> &in) {
 // largest point in one and not the other decides.
 template <class Num>
 bool Large<Num>::later(const Frame &here) const {
+  if ((stats.weighed += m - here.r) > weighings) outofbudget();  // its points taken
   int h = 0;
   for (int t = 0; t < here.size; t++) {
     const int i = pool[here.from + t];
