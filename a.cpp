@@ -4554,9 +4554,9 @@ void Large<Num>::startfrom() {
                         items[j].y[2] - items[i].y[2]};
         Num d2 = dot(apart, apart), rise = wat[j] - wat[i];
         if (i == j || !(rise > d2)) continue;  // not even one unit gains
-        const int most_ = std::min(in[i], items[j].count - in[j]);
+        const int room = std::min(in[i], items[j].count - in[j]);
         const double t = std::floor(double(rise) / double(2 * d2));
-        const int count = t < 1 ? 1 : t > most_ ? most_ : int(t);
+        const int count = t < 1 ? 1 : t > room ? room : int(t);
         Num g = Num(count) * rise - Num(count) * Num(count) * d2;
         if (g > gain) gain = g, out = i, into = j, moved = count;
       }
@@ -4700,9 +4700,8 @@ static double solvelarge() {
         stats.nodes);
     if (showpoints) {
       if (whole.listed()) {
-        say("points: the sets with the largest total listed, %d of them, the first in "
-            "mask "
-            "order taken",
+        say("points: %d sets with the largest total listed, the first in mask order "
+            "taken",
             whole.tiedsets);
       } else {
         whole.run(whole.first);

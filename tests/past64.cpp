@@ -171,7 +171,8 @@ TEST(Past64, AgainstTheSearchPast20Points) {
 // coordinates this small sum exactly, so T is the total.
 TEST(Past64, PointsInsideTheHull) {
   Rng r(6405);
-  for (auto [n, m] : {std::pair{80, 9}, {80, 10}, {100, 11}, {120, 11}}) {
+  for (std::pair<int, int> size : {std::pair{80, 9}, {80, 10}, {100, 11}, {120, 11}}) {
+    const int n = size.first, m = size.second;  // named, for the lambdas to take
     Points p{m, {}};
     for (int i = 0; i < n; i++) {
       std::array<double, 3> v{};
