@@ -3516,13 +3516,13 @@ static Best<double> solvewide() {
 // units taken) live in one array, whose trail undoes a node's changes when
 // it ends; a node's free items are a segment of one pool; and its frame
 // sits on a stack of its own, since a path may be as long as the points.
-// Before it, whole items that no set of the largest total holds are dropped
-// (enclosed()): at 100,000 uniform points all but a few thousand for a small
-// m. With --points, the search for the largest total lists the sets with
-// it where few tie ('listing'), and where many do a second one ('first')
-// walks the points in mask order: the counts of the groups fixed first
-// there too, each subtree of counts giving its own first set, kept where
-// it comes before the best so far.
+// Before it, items that no set of the largest total holds (whole), or
+// none near it (reals), are dropped (enclosed(), trim()): at 100,000
+// uniform points all but a few thousand for a small m. With --points, the search for the
+// largest total lists the sets with it where few tie ('listing'), and where many do a
+// second one ('first') walks the points in mask order: the counts of the groups fixed
+// first there too, each subtree of counts giving its own first set, kept where it comes
+// before the best so far.
 
 // A set of at most fillmost points, ascending, the rest 0: the fill route's
 // sets past maxn points.
@@ -3798,18 +3798,20 @@ bool Large<Num>::load(const std::vector<int> &cleanpoints) {
   } else {
     for (int t = 0; t < m; t++) topq += qs[t];
     ceiling = fillupper(m * topq, 0, topq);
+    // The fill route's guard on the sum of all entries. As exact reals it
+    // is k sum q - |sum y|^2 <= k sum q (y around any point); the roundings
+    // of y and of these sums are far inside the factor 2^20 below the
+    // guard, and a y that overflows makes the sum inf, which fails. Then
+    // the points inside, whose Q and guard count every point.
+    double spread = 0;
+    for (const Item &item : items) spread += item.count * item.q;
+    if (!(double(k) * spread <= guard / 0x1p20)) return false;
+    if (m >= 2) trim();
   }
   left.resize(items.size()), got.assign(items.size(), 0);
   for (size_t i = 0; i < items.size(); i++) left[i] = items[i].count;
   grouping();
-  if constexpr (exact) return true;
-  // Reals: the fill route's guard on the sum of all entries. As exact
-  // reals it is k sum q - |sum y|^2 <= k sum q (y around any point); the
-  // roundings of y and of these sums are far inside the factor 2^20 below
-  // the guard, and a y that overflows makes the sum inf, which fails.
-  double spread = 0;
-  for (const Item &item : items) spread += item.count * item.q;
-  return double(k) * spread <= guard / 0x1p20;
+  return true;
 }
 
 // Groups of near items, as the search past 20 points makes them: linked
@@ -3925,10 +3927,16 @@ void Large<Num>::grouping() {
 // rounds: a cell's octant is the cells beyond it on every axis, whose points
 // lie strictly beyond each of its own. The last in doubt, where at most
 // 4,096 are, are counted against each other, on their own coordinates.
-static std::vector<char> enclosed(const std::vector<std::array<double, 3>> &where,
-                                  const std::vector<int> &count) {
+// For each position, -1 where it is not found so, else a lower bound on the
+// squared distance from it to the points around it that were counted: the
+// swap then raises T by at least m - 1 times that (the gap in Jensen's
+// inequality for g, whose Hessian is 2 (m - 1) I: the largest g of a set
+// of 8 around y is above their mean, and that is g(y) + (m - 1) times the
+// mean squared distance to y, at least the least one).
+static std::vector<double> enclosed(const std::vector<std::array<double, 3>> &where,
+                                    const std::vector<int> &count) {
   const int k = int(where.size());
-  std::vector<char> inside(static_cast<size_t>(k), 0);
+  std::vector<double> inside(static_cast<size_t>(k), -1);
   long long units = 0;
   for (int c : count) units += c;
   if (m < 2 || 8LL * m >= units) return inside;
@@ -3991,10 +3999,23 @@ static std::vector<char> enclosed(const std::vector<std::array<double, 3>> &wher
             least[cellat(u, v, w)] =
                 std::min(least[cellat(u, v, w)], beyond(u + 1, v + 1, w + 1));
     }
+    // Beyond its cell on an axis, a point lies at least the gap to the cell's
+    // side away: the smaller of the two bounds each axis (rounded down).
+    auto gap = [&](int i) {
+      double near2 = 0;
+      for (int e = 0; e < 3; e++) {
+        const double v = where[size_t(i)][size_t(e)];
+        auto up = std::upper_bound(cuts[e].begin(), cuts[e].end(), v);
+        double apart = up == cuts[e].end() ? INFINITY : *up - v;
+        if (up != cuts[e].begin()) apart = std::min(apart, v - *(up - 1));
+        near2 += apart * apart;
+      }
+      return near2 * (1 - 0x1p-40);
+    };
     std::vector<int> still;
     for (int i : doubt)
       if (least[size_t(cellof(i))] >= m)
-        inside[size_t(i)] = 1;
+        inside[size_t(i)] = gap(i);
       else
         still.push_back(i);
     const bool little = 10 * (doubt.size() - still.size()) < doubt.size();
@@ -4006,21 +4027,34 @@ static std::vector<char> enclosed(const std::vector<std::array<double, 3>> &wher
     for (size_t t = 0; t < doubt.size(); t++) near[t] = where[size_t(doubt[t])];
     for (size_t s = 0; s < doubt.size(); s++) {
       int held[8] = {}, short_ = 8;
+      double near2 = INFINITY;  // to the points counted
       const std::array<double, 3> &p = near[s];
       for (size_t t = 0; t < doubt.size() && short_ > 0; t++) {
         const std::array<double, 3> &o = near[t];
         if (o[0] == p[0] || o[1] == p[1] || o[2] == p[2]) continue;
         int &in = held[(o[0] < p[0]) | (o[1] < p[1]) << 1 | (o[2] < p[2]) << 2];
-        if (in < m && (in += count[size_t(doubt[t])]) >= m) short_--;
+        if (in >= m) continue;
+        if ((in += count[size_t(doubt[t])]) >= m) short_--;
+        near2 = std::min(near2, sqr(o[0] - p[0]) + sqr(o[1] - p[1]) + sqr(o[2] - p[2]));
       }
-      if (short_ == 0) inside[size_t(doubt[s])] = 1;
+      if (short_ == 0) inside[size_t(doubt[s])] = near2 * (1 - 0x1p-40);
     }
   }
   return inside;
 }
 
-// Drops the items that enclosed() finds: only the exact route may, since a
-// fill may round a smaller T above the largest.
+// Drops the items that enclosed() finds. Whole: each, since T is a set's
+// total. Reals: where the swap raises T by more than the fill route can
+// take back. With the route's g = gamma_2m and w = 9 g, A(S) <= (1 + g)
+// (1 + gamma_5) T_x(S) and the best A, B >= (1 - g)(1 - gamma_5) T_x(S*)
+// for the set S* of points kept that the swaps come to (each raises T_x,
+// the exact total of the coordinates). So where T_x(S*) - T_x(S) = G >
+// 16 g T_x(S), A(S) < (1 - w) B (the ratio of the factors is below 1 + 14
+// g: gamma_5 <= 1.25 g for m >= 2), and S is no near set: neither its
+// total nor its points can be the answer, and the search over the others
+// finds the same B and the same near sets. T_x(S) <= m sum over S of
+// |x - centre|^2 <= 2 m topq (the roundings of y and of topq far inside
+// the 2); G >= (m - 1) times enclosed()'s bound, which it rounded down.
 template <class Num>
 void Large<Num>::trim() {
   std::vector<std::array<double, 3>> where;
@@ -4029,11 +4063,12 @@ void Large<Num>::trim() {
     where.push_back({double(item.y[0]), double(item.y[1]), double(item.y[2])});
     count.push_back(item.count);
   }
-  const std::vector<char> inside = enclosed(where, count);
+  const std::vector<double> inside = enclosed(where, count);
+  const double least = exact ? 0 : 17 * gammaof(2 * m) * 2 * m * double(topq);
   std::vector<Item> kept;
   std::vector<int> numbers;
   for (size_t i = 0; i < items.size(); i++) {
-    if (inside[i]) continue;
+    if (inside[i] >= 0 && (exact || (m - 1) * inside[i] > least)) continue;
     Item item = items[i];
     item.from = int(numbers.size());
     numbers.insert(numbers.end(), number.begin() + items[i].from,
