@@ -4054,7 +4054,8 @@ static std::vector<double> enclosed(const std::vector<std::array<double, 3>> &wh
 // total nor its points can be the answer, and the search over the others
 // finds the same B and the same near sets. T_x(S) <= m sum over S of
 // |x - centre|^2 <= 2 m topq (the roundings of y and of topq far inside
-// the 2); G >= (m - 1) times enclosed()'s bound, which it rounded down.
+// the 2); G >= (m - 1) times enclosed()'s bound, which it rounded down,
+// less what y's roundings may take from a distance.
 template <class Num>
 void Large<Num>::trim() {
   std::vector<std::array<double, 3>> where;
@@ -4064,11 +4065,23 @@ void Large<Num>::trim() {
     count.push_back(item.count);
   }
   const std::vector<double> inside = enclosed(where, count);
-  const double least = exact ? 0 : 17 * gammaof(2 * m) * 2 * m * double(topq);
+  // enclosed() saw y = fl(x - centre), which keeps the order of x (strictly
+  // beyond in y is so in x) but moves each coordinate by at most u |y|: a
+  // distance in x is at most 2 u (|y_i| + |y_j|) sqrt(3) < 8 eps R below its
+  // y, R the largest |y| on an axis.
+  double far = 0;
+  for (const std::array<double, 3> &y : where)
+    for (double v : y) far = std::max(far, std::fabs(v));
+  const double least = exact ? 0 : 17 * gammaof(2 * m) * 2 * m * double(topq),
+               shrink = 8 * DBL_EPSILON * far;
+  auto gain = [&](double near2) {  // at least, in x
+    const double apart = std::max(0.0, std::sqrt(near2) * (1 - 0x1p-40) - shrink);
+    return (m - 1) * apart * apart;
+  };
   std::vector<Item> kept;
   std::vector<int> numbers;
   for (size_t i = 0; i < items.size(); i++) {
-    if (inside[i] >= 0 && (exact || (m - 1) * inside[i] > least)) continue;
+    if (inside[i] >= 0 && (exact || gain(inside[i]) > least)) continue;
     Item item = items[i];
     item.from = int(numbers.size());
     numbers.insert(numbers.end(), number.begin() + items[i].from,
