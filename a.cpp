@@ -3608,8 +3608,8 @@ class Large {
   Num rootc[3] = {};   // the root's c in the first search, where 'rooted'
   bool rooted = false;
   bool in64 = false;
-  // Groups of near items (grouping()), whose counts 'most' and 'nearby'
-  // fix first, as the search past 20 points does: group[i], or -1; quota[g]
+  // Groups of near items (grouping()), whose counts every rule fixes
+  // first, as the search past 20 points does: group[i], or -1; quota[g]
   // the units that the sets below take from group g, or -1 while its count
   // is free.
   std::vector<int> group, quota;
@@ -4458,10 +4458,12 @@ void Large<Num>::lastunit(const Frame &here) {
   }
 }
 
-// The item to branch on: for 'most' and 'nearby' the free one of largest W
-// at the node's c (weighed last), taken first; 'first', the one whose free
-// unit of the largest number is largest, left out first, so that the sets
-// come in increasing mask order.
+// The item to branch on, once every group's count is fixed (until then
+// the count of the group with the most free units): for 'most' and
+// 'nearby' the free one of largest W at the node's c (weighed last), taken
+// first; 'first', the one whose free unit of the largest number is largest,
+// left out first, so that the sets of a subtree of counts come in
+// increasing mask order.
 template <class Num>
 void Large<Num>::choose(Frame &here) const {
   here.item = -1, here.counts = false, here.stage = 0, here.stages = 2;
