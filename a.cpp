@@ -3913,36 +3913,152 @@ void Large<Num>::grouping() {
   say("groups: %d of near points, whose counts the search fixes first", groups);
 }
 
-// The positions that no set of m points with the largest exact T holds
-// (m >= 2), given each position's count of points. With the other m - 1
-// points of a set fixed, T is g(y) = sum over them of |y - y_j|^2 in the
-// m-th point y, a strictly convex function. Where m points lie strictly
-// inside each of the 8 open octants around a position, they form m
-// disjoint sets of 8, one in each octant, and the position lies inside the
-// hull of each (for every direction u, the point of the octant with u's
-// signs lies ahead of it along u). A set that holds a point there leaves
-// one of those sets out, and g is larger at one of its points than at their
-// convex combination: so the swap makes a larger T. The octants are counted
-// on grids of cells cut at quantiles of the positions still in doubt, in
-// rounds: a cell's octant is the cells beyond it on every axis, whose points
-// lie strictly beyond each of its own. The last in doubt, where at most
-// 4,096 are, are counted against each other, on their own coordinates.
-// For each position, -1 where it is not found so, else a lower bound on the
-// squared distance from it to the points around it that were counted: the
-// swap then raises T by at least m - 1 times that (the gap in Jensen's
-// inequality for g, whose Hessian is 2 (m - 1) I: the largest g of a set
-// of 8 around y is above their mean, and that is g(y) + (m - 1) times the
-// mean squared distance to y, at least the least one).
-static std::vector<double> enclosed(const std::vector<std::array<double, 3>> &where,
-                                    const std::vector<int> &count) {
+// A frame of the octants: each position's coordinates along three
+// directions that span space, and how far those, as computed, may stand
+// from the exact ones. Any basis serves (below), so a position is counted
+// in several: a ball's surface between the axes of one frame, whose octant
+// outwards holds few points, lies near an axis of another.
+struct Octants {
+  std::vector<std::array<double, 3>> at;  // every position's, in this frame
+  // On an axis, the exact difference of two positions is at least the
+  // computed one less 'slack'; and the squared distance of the points is at
+  // least the sum of the exact differences' squares over 'spread'.
+  double slack, spread;
+
+  // The squared distance of two points whose differences on the axes are
+  // at least 'apart', computed (each rounded down).
+  double atleast(const double (&apart)[3]) const {
+    double near2 = 0;
+    for (double side : apart) near2 += sqr(std::max(0.0, side * (1 - 0x1p-40) - slack));
+    return near2 * (1 - 0x1p-40) / spread;
+  }
+};
+
+// The boxes that the trees of enclosed() may look at in all (Boxes): a
+// count, as the budget is, that bounds the cost where few positions are
+// inside (points on a sphere), some 10 to 50 ns a box.
+const long long boxwork = 1LL << 24;
+
+// The positions of a frame in a tree of boxes, each box the bounds of its
+// positions and their count, halved at the median of its longest side down
+// to boxes of 8, for counting the points of an octant around one position
+// exactly: a box inside the octant counts whole, one beside it not at all,
+// and only the positions of the boxes that its sides cut are looked at.
+class Boxes {
+ public:
+  Boxes(const Octants &positions, const std::vector<int> &counts,
+        const std::vector<int> &among)
+      : frame(positions), count(counts), order(among) {
+    make(0, int(order.size()));
+  }
+  // Whether m points lie strictly inside each octant around the position
+  // s; if so, 'near2' is a lower bound on the squared distance from it to
+  // those counted. Each box looked at adds one to 'work'.
+  bool around(int s, double &near2, long long &work) const {
+    near2 = INFINITY;
+    for (int octant = 0; octant < 8; octant++) {
+      int held = 0;
+      if (!boxes.empty()) countin(0, s, octant, held, near2, work);
+      if (held < m) return false;
+    }
+    return true;
+  }
+
+ private:
+  struct Box {
+    std::array<double, 3> lo, hi;
+    int begin, end, held;  // order[begin .. end), and their count
+    int lower, upper;      // its halves, or -1
+  };
+  const Octants &frame;
+  const std::vector<int> &count;
+  std::vector<int> order;
+  std::vector<Box> boxes;
+
+  // The box of order[begin .. end) and those below it; returns its index.
+  int make(int begin, int end) {
+    if (begin == end) return -1;
+    Box box{frame.at[size_t(order[size_t(begin)])],
+            frame.at[size_t(order[size_t(begin)])],
+            begin,
+            end,
+            0,
+            -1,
+            -1};
+    for (int t = begin; t < end; t++) {
+      const std::array<double, 3> &p = frame.at[size_t(order[size_t(t)])];
+      for (int e = 0; e < 3; e++)
+        box.lo[size_t(e)] = std::min(box.lo[size_t(e)], p[size_t(e)]),
+        box.hi[size_t(e)] = std::max(box.hi[size_t(e)], p[size_t(e)]);
+      box.held += count[size_t(order[size_t(t)])];
+    }
+    const int index = int(boxes.size());
+    boxes.push_back(box);
+    if (end - begin > 8) {
+      int e = 0;
+      for (int o = 1; o < 3; o++)
+        if (box.hi[size_t(o)] - box.lo[size_t(o)] > box.hi[size_t(e)] - box.lo[size_t(e)])
+          e = o;
+      const int half = begin + (end - begin) / 2;
+      std::nth_element(order.begin() + begin, order.begin() + half, order.begin() + end,
+                       [&](int i, int j) {
+                         return frame.at[size_t(i)][size_t(e)] <
+                                frame.at[size_t(j)][size_t(e)];
+                       });
+      const int lower = make(begin, half), upper = make(half, end);
+      boxes[size_t(index)].lower = lower, boxes[size_t(index)].upper = upper;
+    }
+    return index;
+  }
+  // Adds to 'held', up to m, the points of box b strictly inside the
+  // octant around s (bit e of 'octant': below it on axis e).
+  void countin(int b, int s, int octant, int &held, double &near2,
+               long long &work) const {
+    const Box &box = boxes[size_t(b)];
+    const std::array<double, 3> &p = frame.at[size_t(s)];
+    work++;
+    bool whole = true;
+    double apart[3];
+    for (int e = 0; e < 3; e++) {
+      const bool below = octant >> e & 1;
+      const double lo = box.lo[size_t(e)], hi = box.hi[size_t(e)], v = p[size_t(e)];
+      if (below ? lo >= v : hi <= v) return;  // none of it inside
+      whole &= below ? hi < v : lo > v;
+      apart[e] = below ? v - hi : lo - v;
+    }
+    if (whole) {
+      held += box.held, near2 = std::min(near2, frame.atleast(apart));
+      return;
+    }
+    if (box.lower < 0) {
+      for (int t = box.begin; t < box.end && held < m; t++) {
+        const std::array<double, 3> &o = frame.at[size_t(order[size_t(t)])];
+        bool in = true;
+        for (int e = 0; e < 3; e++) {
+          const bool below = octant >> e & 1;
+          in &= below ? o[size_t(e)] < p[size_t(e)] : o[size_t(e)] > p[size_t(e)];
+          apart[e] = std::fabs(o[size_t(e)] - p[size_t(e)]);
+        }
+        if (in)
+          held += count[size_t(order[size_t(t)])],
+              near2 = std::min(near2, frame.atleast(apart));
+      }
+      return;
+    }
+    countin(box.lower, s, octant, held, near2, work);
+    if (held < m) countin(box.upper, s, octant, held, near2, work);
+  }
+};
+
+// Counts the positions of 'doubt' in one frame, on grids where 'grids',
+// then one by one, and takes from it those found inside (see enclosed()),
+// setting their bound in 'inside'. 'work' counts the boxes looked at.
+static void countin(const Octants &frame, const std::vector<int> &count, bool grids,
+                    std::vector<int> &doubt, std::vector<double> &inside,
+                    long long &work) {
+  const std::vector<std::array<double, 3>> &where = frame.at;
   const int k = int(where.size());
-  std::vector<double> inside(static_cast<size_t>(k), -1);
-  long long units = 0;
-  for (int c : count) units += c;
-  if (m < 2 || 8LL * m >= units) return inside;
-  std::vector<int> doubt(static_cast<size_t>(k));
-  for (int i = 0; i < k; i++) doubt[size_t(i)] = i;
-  for (int round = 0; round < 8; round++) {
+  for (int round = 0; round < (grids ? 8 : 0) && !doubt.empty(); round++) {
     std::vector<double> cuts[3];
     int side[3];
     const size_t samples = std::min<size_t>(doubt.size(), 4096);
@@ -3999,18 +4115,17 @@ static std::vector<double> enclosed(const std::vector<std::array<double, 3>> &wh
             least[cellat(u, v, w)] =
                 std::min(least[cellat(u, v, w)], beyond(u + 1, v + 1, w + 1));
     }
-    // Beyond its cell on an axis, a point lies at least the gap to the cell's
-    // side away: the smaller of the two bounds each axis (rounded down).
+    // Beyond its cell on an axis, a point lies at least the gap to the
+    // cell's side away: the smaller of the two, each axis.
     auto gap = [&](int i) {
-      double near2 = 0;
+      double apart[3];
       for (int e = 0; e < 3; e++) {
         const double v = where[size_t(i)][size_t(e)];
         auto up = std::upper_bound(cuts[e].begin(), cuts[e].end(), v);
-        double apart = up == cuts[e].end() ? INFINITY : *up - v;
-        if (up != cuts[e].begin()) apart = std::min(apart, v - *(up - 1));
-        near2 += apart * apart;
+        apart[e] = up == cuts[e].end() ? INFINITY : *up - v;
+        if (up != cuts[e].begin()) apart[e] = std::min(apart[e], v - *(up - 1));
       }
-      return near2 * (1 - 0x1p-40);
+      return frame.atleast(apart);
     };
     std::vector<int> still;
     for (int i : doubt)
@@ -4022,23 +4137,87 @@ static std::vector<double> enclosed(const std::vector<std::array<double, 3>> &wh
     doubt.swap(still);
     if (little) break;
   }
-  if (doubt.size() <= 4096) {
-    std::vector<std::array<double, 3>> near(doubt.size());
-    for (size_t t = 0; t < doubt.size(); t++) near[t] = where[size_t(doubt[t])];
-    for (size_t s = 0; s < doubt.size(); s++) {
-      int held[8] = {}, short_ = 8;
-      double near2 = INFINITY;  // to the points counted
-      const std::array<double, 3> &p = near[s];
-      for (size_t t = 0; t < doubt.size() && short_ > 0; t++) {
-        const std::array<double, 3> &o = near[t];
-        if (o[0] == p[0] || o[1] == p[1] || o[2] == p[2]) continue;
-        int &in = held[(o[0] < p[0]) | (o[1] < p[1]) << 1 | (o[2] < p[2]) << 2];
-        if (in >= m) continue;
-        if ((in += count[size_t(doubt[t])]) >= m) short_--;
-        near2 = std::min(near2, sqr(o[0] - p[0]) + sqr(o[1] - p[1]) + sqr(o[2] - p[2]));
-      }
-      if (short_ == 0) inside[size_t(doubt[s])] = near2 * (1 - 0x1p-40);
-    }
+  // The rest one by one against each other, exactly, while the work stays
+  // within its bound: on the grids they are the points near the hull, and
+  // the others lie beyond them along the octants' directions inwards. Not
+  // where m is large: a query adds boxes up to m, and at m = 10,000 on
+  // 100,000 points it cost 1,300 boxes a position, seldom with a point
+  // inside (64 is past what the molecules here need, 28).
+  long long units = 0;
+  for (int s : doubt) units += count[size_t(s)];
+  if (m > 64 || units <= 8LL * m || work >= boxwork) return;
+  const Boxes boxes(frame, count, doubt);
+  std::vector<int> still;
+  for (int s : doubt) {
+    double near2;
+    if (work < boxwork && boxes.around(s, near2, work))
+      inside[size_t(s)] = near2;
+    else
+      still.push_back(s);
+  }
+  doubt.swap(still);
+}
+
+#ifndef NDEBUG
+// Whether m points lie strictly inside each octant around the position s
+// of 'frame', counted one by one: the check of countin()'s grids and boxes.
+static bool surrounded(const Octants &frame, const std::vector<int> &count, int s) {
+  int held[8] = {};
+  const std::array<double, 3> &p = frame.at[size_t(s)];
+  for (size_t t = 0; t < frame.at.size(); t++) {
+    const std::array<double, 3> &o = frame.at[t];
+    if (o[0] != p[0] && o[1] != p[1] && o[2] != p[2])
+      held[(o[0] < p[0]) | (o[1] < p[1]) << 1 | (o[2] < p[2]) << 2] += count[t];
+  }
+  return *std::min_element(held, held + 8) >= m;
+}
+#endif
+
+// The positions that no set of m points with the largest exact T holds
+// (m >= 2), given each position's count of points, in one frame or more.
+// With the other m - 1 points of a set fixed, T is g(y) = sum over them of
+// |y - y_j|^2 in the m-th point y, a strictly convex function. Where m
+// points lie strictly inside each of the 8 open octants of a frame around a
+// position (the points p + B s, B the frame's directions as columns and s
+// of the octant's signs), they form m disjoint sets of 8, one in each
+// octant, and the position lies inside the hull of each (with B the
+// identity: for every direction u, the point of the octant with u's signs
+// lies ahead of it along u; any other B maps that picture onto this one,
+// and a linear map keeps hulls). A set that holds a point there leaves one
+// of those sets out, and g is larger at one of its points than at their
+// convex combination: so the swap makes a larger T. In each frame in turn
+// the octants are counted: in the first, on grids of cells cut at quantiles
+// of the positions still in doubt, in rounds (a cell's octant is the cells
+// beyond it on every axis, whose points lie strictly beyond each of its
+// own); then, in each, the positions still in doubt against each other in
+// a tree of boxes, exactly. A frame that finds few ends the frames: the
+// rest lie near the hull along every direction.
+// For each position, -1 where it is not found so, else a lower bound on the
+// squared distance from it to the points around it that were counted: the
+// swap then raises T by at least m - 1 times that (the gap in Jensen's
+// inequality for g, whose Hessian is 2 (m - 1) I: the largest g of a set
+// of 8 around y is above their mean, and that is g(y) + (m - 1) times the
+// mean squared distance to y, at least the least one).
+static std::vector<double> enclosed(const std::vector<Octants> &frames,
+                                    const std::vector<int> &count) {
+  const int k = int(count.size());
+  std::vector<double> inside(static_cast<size_t>(k), -1);
+  long long units = 0;
+  for (int c : count) units += c;
+  if (m < 2 || 8LL * m >= units) return inside;
+  std::vector<int> doubt(static_cast<size_t>(k));
+  for (int i = 0; i < k; i++) doubt[size_t(i)] = i;
+  long long work = 0;
+  for (const Octants &frame : frames) {
+    const size_t was = doubt.size();
+#ifndef NDEBUG
+    const std::vector<int> before(k <= 4096 ? doubt : std::vector<int>());
+#endif
+    countin(frame, count, &frame == &frames[0], doubt, inside, work);
+#ifndef NDEBUG
+    for (int s : before) assert(inside[size_t(s)] < 0 || surrounded(frame, count, s));
+#endif
+    if (&frame != &frames[0] && 64 * (was - doubt.size()) < was) break;
   }
   return inside;
 }
@@ -4055,23 +4234,49 @@ static std::vector<double> enclosed(const std::vector<std::array<double, 3>> &wh
 // finds the same B and the same near sets. T_x(S) <= m sum over S of
 // |x - centre|^2 <= 2 m topq (the roundings of y and of topq far inside
 // the 2); G >= (m - 1) times enclosed()'s bound, which it rounded down,
-// less what y's roundings may take from a distance.
+// less what y's roundings may take from a distance (for a bound of a frame
+// on x, which needs no such allowance, this only lowers it).
 template <class Num>
 void Large<Num>::trim() {
-  std::vector<std::array<double, 3>> where;
+  std::vector<Octants> frames(1, Octants{{}, 0, 1});
   std::vector<int> count;
   for (const Item &item : items) {
-    where.push_back({double(item.y[0]), double(item.y[1]), double(item.y[2])});
+    frames[0].at.push_back({double(item.y[0]), double(item.y[1]), double(item.y[2])});
     count.push_back(item.count);
   }
-  const std::vector<double> inside = enclosed(where, count);
-  // enclosed() saw y = fl(x - centre), which keeps the order of x (strictly
-  // beyond in y is so in x) but moves each coordinate by at most u |y|: a
-  // distance in x is at most 2 u (|y_i| + |y_j|) sqrt(3) < 8 eps R below its
-  // y, R the largest |y| on an axis.
-  double far = 0;
-  for (const std::array<double, 3> &y : where)
+  // enclosed() sees y = fl(x - centre) in the first frame, which keeps the
+  // order of x (strictly beyond in y is so in x) but moves each coordinate
+  // by at most u |y|: a distance in x is at most 2 u (|y_i| + |y_j|) sqrt(3)
+  // < 8 eps R below its y, R the largest |y| on an axis.
+  double far = 0, farx = 0;
+  for (const std::array<double, 3> &y : frames[0].at)
     for (double v : y) far = std::max(far, std::fabs(v));
+  // Three more frames, each turning two axes by 45 degrees: (a + b, a - b)
+  // for the axes a, b, the other as it is. Whole: on y, whole numbers
+  // within 2^28, exact. Reals: on x itself, since fl(x_a + x_b) keeps the
+  // order of x_a + x_b (rounding is monotone) where fl(y_a + y_b) need not;
+  // each such coordinate is within u 2 X of its exact value, X the largest
+  // |x| on an axis, so a difference within 2 eps X; and the frame's
+  // directions stretch a difference by sqrt 2 at most, so |x_o - x_p|^2 is
+  // at least half the sum of the squares. Not where X is so large that a
+  // sum might overflow.
+  for (const Item &item : items)
+    for (int e = 0; e < 3; e++)
+      farx = std::max(farx, std::fabs(x[number[size_t(item.from)]][e]));
+  if (exact || farx <= 0x1p1000)
+    for (int turned = 0; turned < 3; turned++) {
+      const int one = turned, two = (turned + 1) % 3, same = (turned + 2) % 3;
+      Octants frame{{}, exact ? 0 : 2 * DBL_EPSILON * farx, 2};
+      for (size_t i = 0; i < items.size(); i++) {
+        const std::array<double, 3> &y = frames[0].at[i];
+        const double *v = x[number[size_t(items[i].from)]];
+        auto along = [&](int e) { return exact ? y[size_t(e)] : v[e]; };
+        frame.at.push_back(
+            {along(one) + along(two), along(one) - along(two), along(same)});
+      }
+      frames.push_back(frame);
+    }
+  const std::vector<double> inside = enclosed(frames, count);
   const double least = exact ? 0 : 17 * gammaof(2 * m) * 2 * m * double(topq),
                shrink = 8 * DBL_EPSILON * far;
   auto gain = [&](double near2) {  // at least, in x

@@ -219,6 +219,30 @@ TEST(Past64, PointsInsideTheHull) {
   }
 }
 
+// Points in a ball, whole and real: the best sets take points near its
+// surface, where a point in a direction between the axes has few points
+// beyond it along them and many along turned axes, so that which points
+// are ruled out depends on every frame of the octants and on the counts
+// of the points near the surface, one by one.
+TEST(Past64, PointsInABall) {
+  Rng r(6406);
+  for (bool real : {false, true})
+    for (auto [n, m] : {std::pair{80, 4}, {100, 4}, {128, 3}, {128, 2}}) {
+      Points p{m, {}};
+      while (int(p.at.size()) < n) {
+        std::array<double, 3> v{};
+        double norm = 0;
+        for (int e = 0; e < 3; e++)
+          v[e] = real ? double(r(-1000000, 1000000)) * 0x1p-10 : r(-1000, 1000),
+          norm += v[e] * v[e];
+        if (norm <= (real ? 1e12 * 0x1p-20 : 1e6)) p.at.push_back(v);
+      }
+      Outcome o = run(SOLVER, text(instance(p)), {"--points"});
+      EXPECT_EQ(o.out, brute(p))
+          << (real ? "reals" : "whole") << ", n = " << n << ", m = " << m;
+    }
+}
+
 // n = MOST_POINTS points on a line, m = 2: the answer is the squared length
 // of the line, and the first pair in mask order the one whose larger point
 // comes first, with the first point of the other end. Read whole, and cut
