@@ -4087,7 +4087,9 @@ static void countin(const Octants &frame, const std::vector<int> &count, bool gr
     const int cells = side[0] * side[1] * side[2];
     std::vector<int> held(static_cast<size_t>(cells), 0),
         least(static_cast<size_t>(cells), INT_MAX);
-    for (int i = 0; i < k; i++) held[size_t(cellof(i))] += count[size_t(i)];
+    std::vector<int> cell(static_cast<size_t>(k));
+    for (int i = 0; i < k; i++)
+      cell[size_t(i)] = cellof(i), held[size_t(cell[size_t(i)])] += count[size_t(i)];
     // Each octant's suffix sums in its own order of the cells, P(u, v, w)
     // over u' >= u, v' >= v, w' >= w: the cells strictly beyond (u, v, w)
     // hold P(u + 1, v + 1, w + 1).
@@ -4129,7 +4131,7 @@ static void countin(const Octants &frame, const std::vector<int> &count, bool gr
     };
     std::vector<int> still;
     for (int i : doubt)
-      if (least[size_t(cellof(i))] >= m)
+      if (least[size_t(cell[size_t(i)])] >= m)
         inside[size_t(i)] = gap(i);
       else
         still.push_back(i);
