@@ -220,12 +220,13 @@ const int nodecost = 8;
 // With --points past maxn points, the most sets with the largest total that
 // the search for it lists, the first in mask order taken from them, while
 // what only the listing visits costs no more than the rest (Large::node()).
-// Where more tie, or it costs more, a second search walks the points in
-// mask order. By measurement: uniform points, whose sets seldom tie, list
-// them in about the nodes of the search without them; clusters, whose do,
-// pass 256 in a few hundred nodes; many copies of a few places (cube
-// corners), whose bounds meet the total in most nodes, cost the listing
-// far more than the walk. The tests build a solver that walks at once (0).
+// Where more tie, or it costs more, the first set is found by descent
+// (Large::descend()). By measurement: uniform points, whose sets seldom
+// tie, list them in about the nodes of the search without them; clusters,
+// whose do, pass 256 in a few hundred nodes; many copies of a few places
+// (cube corners), whose bounds meet the total in most nodes, cost the
+// listing far more than the search. The tests build a solver that
+// descends at once (0).
 #ifndef A_TIEDCAP
 #define A_TIEDCAP 256
 #endif
@@ -3518,11 +3519,11 @@ static Best<double> solvewide() {
 // sits on a stack of its own, since a path may be as long as the points.
 // Before it, items that no set of the largest total holds (whole), or
 // none near it (reals), are dropped (enclosed(), trim()): at 100,000
-// uniform points all but a few thousand for a small m. With --points, the search for the
-// largest total lists the sets with it where few tie ('listing'), and where many do a
-// second one ('first') walks the points in mask order: the counts of the groups fixed
-// first there too, each subtree of counts giving its own first set, kept where it comes
-// before the best so far.
+// uniform points all but a few thousand for a small m. With --points, the
+// search for the largest total lists the sets with it where few tie
+// ('listing'), and where many do, the points of the first are asked for
+// from the largest down ('seek', descend()), each question a search for a
+// set with the total within the points that it allows.
 
 // A set of at most fillmost points, ascending, the rest 0: the fill route's
 // sets past maxn points.
@@ -3538,17 +3539,22 @@ template <class Num>
 class Large {
  public:
   static constexpr bool exact = std::is_same<Num, Exact>::value;
-  enum Rule { most, first, nearby };
+  enum Rule { most, nearby, seek };
   // Takes the clean points as items; false where the route cannot: exact,
   // where they are not whole numbers apart (wholefrom()) or more than 2^27
   // apart on an axis, where an entry passes 2^54 and the largest T reaches
   // 2^53; reals, where their entries may pass the guard.
   bool load(const std::vector<int> &cleanpoints);
   // 'most': the largest total, in 'top', and a set with it, in 'topset',
-  // where 'listing' the first in mask order of those that it lists;
-  // 'first', after it: the first set in mask order with top. 'nearby': the
-  // sets near the best A, in 'store'.
+  // where 'listing' the first in mask order of those that it lists.
+  // 'nearby': the sets near the best A, in 'store'. 'seek' (descend()):
+  // whether a set with top takes 'fixed' units of the items where that is
+  // 0 or more, and of the others no point above 'roof'.
   void run(Rule rule);
+  // Whole, after 'most' where it did not list them all: the first set in
+  // mask order with top, in 'topset', asking for its points from the
+  // largest down.
+  void descend();
   // Whether there is more than one item.
   bool apart() const { return items.size() > 1; }
   bool rounds = false;  // 'most' found a T from 2^53: the sums round
@@ -3603,9 +3609,11 @@ class Large {
   // the listing visits; past the rest's cost and 2^22 more, it stops.
   long long listcost = 0;
   bool pastlist = false;
-  bool ended = false;  // 'first': a set found, which ends its counts' subtree
-  Num ceiling = 0;     // above the bound of every set
-  Num rootc[3] = {};   // the root's c in the first search, where 'rooted'
+  bool found = false;  // 'seek': a set with top found
+  std::vector<int> fixed;
+  int roof = 0;
+  Num ceiling = 0;    // above the bound of every set
+  Num rootc[3] = {};  // the root's c in the first search, where 'rooted'
   bool rooted = false;
   bool in64 = false;
   // Groups of near items (grouping()), whose counts every rule fixes
@@ -3632,8 +3640,9 @@ class Large {
   } scratch;  // bound()'s counting sort, kept from one node to the next
 
   // The least bound that a node's sets must reach: 'most' looks only for a
-  // larger total, 'first' for the one wanted, 'nearby' the store's cut, as
-  // the fill route past 20 points argues it.
+  // larger total (or, listing, for the sets with it), 'seek' for the one
+  // wanted, 'nearby' the store's cut, as the fill route past 20 points
+  // argues it.
   Num limit() const {
     if constexpr (exact)
       return rule == most && !listed() ? top + 1 : top;
@@ -3692,22 +3701,13 @@ class Large {
   bool node(int depth);
   bool evaluate(int depth);
   void choose(Frame &here) const;
-  // 'first', where a set was found: the frames below the deepest that
-  // branches on a count have no more children (in a subtree whose counts
-  // are fixed, the sets come in mask order: the first found is its first).
-  void endsubtree() {
-    for (size_t level = stack.size(); ended && level-- > 0 && !stack[level].counts;)
-      stack[level].stage = stack[level].stages;
-    ended = false;
-  }
-  void startfrom();
+  void startfrom(const Frame &root);
   void grouping();
   void trim();
   void lastunit(const Frame &here);
   void relax(Num (&c)[3]);
   void raise(Num total, const std::vector<Taken> &in);
   void offer(const std::vector<Taken> &in);
-  bool later(const Frame &here) const;
   std::vector<int> takenpoints(const std::vector<Taken> &list) const;
   [[noreturn]] void outofbudget() const;
 };
@@ -4331,39 +4331,14 @@ void Large<Num>::raise(Num total, const std::vector<Taken> &in) {
   if (listing) topset = takenpoints(in), tiedsets = 1;
 }
 
-// A set with the largest total so far, 'most' listing or 'first': kept
-// where it comes before the first so far.
+// A set with the largest total so far, 'most' listing: kept where it comes
+// before the first so far.
 template <class Num>
 void Large<Num>::offer(const std::vector<Taken> &in) {
-  if (rule == first || ++tiedsets <= tiedcap) {
+  if (++tiedsets <= tiedcap) {
     std::vector<int> set = takenpoints(in);
     if (before(set, topset)) topset = set;
   }
-  ended = rule == first;
-}
-
-// 'first', with groups: whether every set below the frame comes after
-// 'topset' in mask order. Above h, the largest free point, every point is
-// taken or left; where those taken differ from topset's above h, the
-// largest point in one and not the other decides.
-template <class Num>
-bool Large<Num>::later(const Frame &here) const {
-  if ((stats.weighed += m - here.r) > weighings) outofbudget();  // its points taken
-  int h = 0;
-  for (int t = 0; t < here.size; t++) {
-    const int i = pool[here.from + t];
-    if (left[i] > 0) h = std::max(h, number[items[i].from + got[i] + left[i] - 1]);
-  }
-  std::vector<int> mine;  // the points taken above h
-  for (const Taken &u : units)
-    for (int k = 0; k < got[u.item]; k++)
-      if (number[items[u.item].from + k] > h)
-        mine.push_back(number[items[u.item].from + k]);
-  std::sort(mine.begin(), mine.end());
-  mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
-  const std::vector<int> theirs(std::upper_bound(topset.begin(), topset.end(), h),
-                                topset.end());
-  return before(theirs, mine);
 }
 
 // Each free item's W at c, in 'ranked', counted against the budget.
@@ -4530,7 +4505,8 @@ void Large<Num>::leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q) 
   if constexpr (exact) {
     Num total = Exact(m) * q - dot(sum, sum);
     if (rule == most && total > top) raise(total, in);
-    if (total == top && (rule == first || (rule == most && listed()))) offer(in);
+    if (total == top && rule == most && listed()) offer(in);
+    if (total == top && rule == seek) found = done = true;
   } else {
     std::vector<int> set = takenpoints(in);
     double wide = setwide(set);
@@ -4568,11 +4544,11 @@ bool Large<Num>::evaluate(int depth) {
     for (int t = 0; t < parent->size; t++)
       if (left[pool[parent->from + t]] > 0) pool.push_back(pool[parent->from + t]);
   } else {
-    for (size_t i = 0; i < items.size(); i++) pool.push_back(int(i));
+    for (size_t i = 0; i < items.size(); i++)
+      if (left[i] > 0) pool.push_back(int(i));  // all but where 'seek' caps
   }
   here.size = int(pool.size()) - here.from;
   stats.nodes++;
-  if (rule == first && groups > 0 && later(here)) return false;
   if (here.r == 0) return leaf(units, here.sum, here.q), false;
   long long free = 0;
   for (int t = 0; t < here.size; t++) free += left[pool[here.from + t]];
@@ -4594,9 +4570,10 @@ bool Large<Num>::evaluate(int depth) {
       std::copy(relaxed, relaxed + 3, cur);
     bound(here, cur, pick);
   }
-  if (!parent && (rule == most || rule == nearby)) {
-    startfrom();   // before the steps, so that a gap has a set
-    tiedsets = 0;  // the search visits its set again, with the others
+  if (!parent) {
+    startfrom(here);  // before the steps, so that a gap has a set
+    tiedsets = 0;     // the search visits its set again, with the others
+    if (found) return false;
   }
   for (int step = 0; step < steps; step++) {
     Num pick[3], u = upper(bound(here, cur, pick), cur);
@@ -4623,14 +4600,12 @@ bool Large<Num>::evaluate(int depth) {
 // A node with one unit left: its sets, one for each free item, each its own
 // leaf, rather than a bound that a single c makes loose (for m = 2 it
 // would be linear in the last point where the total is quadratic). Whole:
-// T from the sums, the first in mask order among those with 'top' the one
-// whose point (its item's lowest free copy) is least. Reals: a leaf for
+// T from the sums. Reals: a leaf for
 // each set whose bound at c = its own sum of y, as bound() makes it (the
 // node's units and then the item's), reaches the limit.
 template <class Num>
 void Large<Num>::lastunit(const Frame &here) {
   stats.weighed += here.size * (exact ? 1 : m);
-  int found = -1;
   for (int t = 0; t < here.size; t++) {
     const int i = pool[here.from + t], g = group[i];
     if (g >= 0 && quota[g] >= 0 ? quota[g] == 0 : here.owed > 0) continue;  // the counts
@@ -4643,9 +4618,7 @@ void Large<Num>::lastunit(const Frame &here) {
         total > top ? raise(total, units) : offer(units);
         units.pop_back();
       }
-      if (rule == first && total == top &&
-          (found < 0 || number[it.from] < number[items[found].from]))
-        found = i;
+      if (rule == seek && total == top) found = done = true;
     } else {
       Num raw = 0;
       for (const Taken &u : units)
@@ -4658,19 +4631,11 @@ void Large<Num>::lastunit(const Frame &here) {
       }
     }
   }
-  if (found >= 0) {
-    units.push_back({found, 1});
-    offer(units);
-    units.pop_back();
-  }
 }
 
 // The item to branch on, once every group's count is fixed (until then
-// the count of the group with the most free units): for 'most' and
-// 'nearby' the free one of largest W at the node's c (weighed last), taken
-// first; 'first', the one whose free unit of the largest number is largest,
-// left out first, so that the sets of a subtree of counts come in
-// increasing mask order.
+// the count of the group with the most free units): the free one of
+// largest W at the node's c (weighed last), taken first.
 template <class Num>
 void Large<Num>::choose(Frame &here) const {
   here.item = -1, here.counts = false, here.stage = 0, here.stages = 2;
@@ -4694,14 +4659,7 @@ void Large<Num>::choose(Frame &here) const {
   for (const Weighed &v : ranked) {  // the node's items before fix()
     int i = v.item;
     if (left[i] == 0) continue;  // fixed out, or taken whole
-    if (!best) {
-      best = &v;
-    } else if (rule != first) {
-      if (v < *best) best = &v;
-    } else if (number[items[i].from + left[i] - 1] >
-               number[items[best->item].from + left[best->item] - 1]) {
-      best = &v;
-    }
+    if (!best || v < *best) best = &v;
   }
   if (best) here.item = best->item;
 }
@@ -4765,10 +4723,11 @@ void Large<Num>::relax(Num (&c)[3]) {
 // swaps while one raises T, among the 16 items in of least W and the 16
 // out of largest W at c = the set's sum of y, each of as many units as
 // raise T most (copies move together: many copies of a few places come to
-// their balance in a few passes); at most 32 passes. For reals only a
-// start: its A raises the best.
+// their balance in a few passes); at most 32 passes. The units that the
+// root has taken ('seek') stay, and the free ones move within the root's
+// free units. For reals only a start: its A raises the best.
 template <class Num>
-void Large<Num>::startfrom() {
+void Large<Num>::startfrom(const Frame &root) {
   const int k = int(items.size()), few = 16;
   std::vector<int> in(k, 0), outs, ins;
   std::vector<Num> wat(k);
@@ -4777,7 +4736,7 @@ void Large<Num>::startfrom() {
     in[ranked[t].item] = t + 1 < all.cut ? left[ranked[t].item] : all.part;
   Num sum[3], q;
   auto sums = [&] {
-    sum[0] = sum[1] = sum[2] = q = 0;
+    std::copy(root.sum, root.sum + 3, sum), q = root.q;
     for (int i = 0; i < k; i++) {
       q += Num(in[i]) * items[i].q;
       for (int e = 0; e < 3; e++) sum[e] += Num(in[i]) * items[i].y[e];
@@ -4793,7 +4752,7 @@ void Large<Num>::startfrom() {
     outs.clear(), ins.clear();
     for (int i = 0; i < k; i++) {
       if (in[i] > 0) outs.push_back(i);
-      if (in[i] < items[i].count) ins.push_back(i);
+      if (in[i] < left[i]) ins.push_back(i);
     }
     if (int(ins.size()) > few)
       std::nth_element(ins.begin(), ins.begin() + few, ins.end(), ahead);
@@ -4811,7 +4770,7 @@ void Large<Num>::startfrom() {
                         items[j].y[2] - items[i].y[2]};
         Num d2 = dot(apart, apart), rise = wat[j] - wat[i];
         if (i == j || !(rise > d2)) continue;  // not even one unit gains
-        const int room = std::min(in[i], items[j].count - in[j]);
+        const int room = std::min(in[i], left[j] - in[j]);
         const double t = std::floor(double(rise) / double(2 * d2));
         const int count = t < 1 ? 1 : t > room ? room : int(t);
         Num g = Num(count) * rise - Num(count) * Num(count) * d2;
@@ -4821,7 +4780,7 @@ void Large<Num>::startfrom() {
     in[out] -= moved, in[into] += moved;
   }
   sums();
-  std::vector<Taken> list;
+  std::vector<Taken> list(units);
   for (int i = 0; i < k; i++)
     if (in[i] > 0) list.push_back({i, in[i]});
   if constexpr (exact) {
@@ -4837,13 +4796,21 @@ void Large<Num>::startfrom() {
 // first with the branch's change to the item, the second with the other.
 template <class Num>
 void Large<Num>::run(Rule r) {
-  rule = r, done = ended = false;
+  rule = r, done = found = false;
   pool.clear(), trail.clear(), units.clear();
   Frame root = {};
   root.r = m;
   stack.assign(1, root);
+  std::vector<int> had(left);
+  if (rule == seek)  // the counts fixed taken, the others' points above 'roof' left
+    for (size_t i = 0; i < items.size(); i++) {
+      const int *from = &number[size_t(items[i].from)];
+      left[i] = fixed[i] >= 0
+                    ? fixed[i]
+                    : int(std::upper_bound(from, from + items[i].count, roof) - from);
+      if (fixed[i] > 0) take(stack[0], int(i), fixed[i]);
+    }
   if (!node(0)) stack.clear();
-  endsubtree();
   while (!stack.empty() && !done) {
     const int depth = int(stack.size()) - 1;
     Frame &here = stack[depth];
@@ -4859,29 +4826,56 @@ void Large<Num>::run(Rule r) {
       setquota(here.item, t), child.owed += t;
       stack.push_back(child);
       if (!node(depth + 1)) stack.back().stage = stack.back().stages = 0;
-      endsubtree();
       continue;
     }
-    // 'most' and 'nearby': at least h more units of the item, then at most
-    // h - 1, h half of its free ones (one, for a point without copies).
+    // At least h more units of the item, then at most h - 1, h half of its
+    // free ones (one, for a point without copies).
     const int i = here.item, stage = here.stage++,
               h = std::min((left[i] + 1) / 2, child.r);
-    if (rule != first && stage == 0)
+    if (stage == 0)
       take(child, i, h);
-    else if (rule != first)
-      set(i, h - 1, got[i]);
-    else if (stage == 0)  // the free unit of the largest number out
-      set(i, left[i] - 1, got[i]);
-    else if (left[i] <= child.r)  // then all of them, the lowest numbers
-      take(child, i, left[i]);
     else
-      continue;
+      set(i, h - 1, got[i]);
     stack.push_back(child);
     if (!node(depth + 1)) stack.back().stage = stack.back().stages = 0;
-    endsubtree();
   }
   undo(0, 0), stack.clear(), pool.clear();
+  left.swap(had);
   if (rule == most && !listing) topset = takenpoints(toptaken);
+}
+
+// Points of the first set come from the largest down, each the least
+// 'roof' that some set with top fits under, halving: the largest point P
+// in which two sets with top differ decides, so the first one's largest
+// point is the least that bounds a set with top; it is copy k of its
+// item, and every such set takes exactly k of it (the lowest k, and none
+// above P), so that the item's count is fixed, and none of its points
+// tells those sets apart after. The same for the next largest point among
+// the other items, under P, until m units are fixed.
+template <class Num>
+void Large<Num>::descend() {
+  fixed.assign(items.size(), -1);
+  std::vector<std::pair<int, int>> whose(size_t(n) + 1, {-1, 0});  // a point's item, copy
+  for (size_t i = 0; i < items.size(); i++)
+    for (int k = 0; k < items[i].count; k++)
+      whose[size_t(number[size_t(items[i].from + k)])] = {int(i), k};
+  int rest = m, under = n;  // a set with top fits under 'under'
+  while (rest > 0) {
+    int lo = 0, hi = under;  // none fits under lo, one under hi
+    while (hi - lo > 1) {
+      roof = lo + (hi - lo) / 2;
+      run(seek);
+      (found ? hi : lo) = roof;
+    }
+    const auto [i, k] = whose[size_t(hi)];
+    assert(i >= 0 && fixed[size_t(i)] < 0);
+    fixed[size_t(i)] = k + 1, rest -= k + 1, under = hi - 1;
+  }
+  topset.clear();
+  for (size_t i = 0; i < items.size(); i++)
+    for (int k = 0; k < fixed[i]; k++)
+      topset.push_back(number[size_t(items[i].from + k)]);
+  std::sort(topset.begin(), topset.end());
 }
 
 // The refusal where the budget runs out, with the gap as the search past
@@ -4902,7 +4896,7 @@ void Large<Num>::outofbudget() const {
     double atmost = double(bounded);
     if (Exact(atmost) < bounded) atmost = nextafter(atmost, INFINITY);
     if (bounded >= Exact(1) << 53) atmost = nextafter(atmost * (1 + 0x1p-30), INFINITY);
-    if (rule == first)
+    if (rule == seek)
       cannot("budget", Gap{double(top), double(top), topset},
              "the search for the first set in mask order with the largest total needs "
              "more than %lld weighings of a point",
@@ -4961,8 +4955,9 @@ static double solvelarge() {
             "taken",
             whole.tiedsets);
       } else {
-        whole.run(whole.first);
-        say("points: the first set in mask order after %lld nodes in all", stats.nodes);
+        whole.descend();
+        say("points: the first set in mask order by descent, after %lld nodes in all",
+            stats.nodes);
       }
       chosen = whole.topset;
     }

@@ -1,6 +1,6 @@
 // Past 64 points: the search over items against a brute force over the sets
 // of m points (the first set in mask order from the sets with the largest
-// total, and from the search in mask order), and against the search past
+// total that it lists, and by descent), and against the search past
 // 20 points on the same instances
 // (a twin of the solver whose tables stop at 20 points, so that the items'
 // search takes every n above); the reading of the most points; the
@@ -130,7 +130,7 @@ TEST(Past64, AgainstTheBruteForce) {
          {std::pair{65, 2}, {65, 3}, {65, 4}, {100, 2}, {100, 3}, {128, 3}}) {
       Points p = draw(r, Kind(kind), n, m);
       std::string want = brute(p);
-      for (const char *solver : {SOLVER, DESCENT}) {  // the sets listed, or in mask order
+      for (const char *solver : {SOLVER, DESCENT}) {  // the sets listed, or by descent
         Outcome o = run(solver, text(instance(p)), {"--points"});
         EXPECT_EQ(o.out, want) << names[kind] << ", n = " << n << ", m = " << m << ", "
                                << solver;
