@@ -3609,7 +3609,10 @@ class Large {
   // the listing visits; past the rest's cost and 2^22 more, it stops.
   long long listcost = 0;
   bool pastlist = false;
-  bool found = false;  // 'seek': a set with top found
+  // 'seek': whether a set with top was found; the units that every set
+  // asked for takes of each item, or -1 where free; the largest point that
+  // the free items may give.
+  bool found = false;
   std::vector<int> fixed;
   int roof = 0;
   Num ceiling = 0;    // above the bound of every set
@@ -3958,7 +3961,7 @@ class Boxes {
     near2 = INFINITY;
     for (int octant = 0; octant < 8; octant++) {
       int held = 0;
-      if (!boxes.empty()) countin(0, s, octant, held, near2, work);
+      if (!boxes.empty()) tally(0, s, octant, held, near2, work);
       if (held < m) return false;
     }
     return true;
@@ -4012,8 +4015,7 @@ class Boxes {
   }
   // Adds to 'held', up to m, the points of box b strictly inside the
   // octant around s (bit e of 'octant': below it on axis e).
-  void countin(int b, int s, int octant, int &held, double &near2,
-               long long &work) const {
+  void tally(int b, int s, int octant, int &held, double &near2, long long &work) const {
     const Box &box = boxes[size_t(b)];
     const std::array<double, 3> &p = frame.at[size_t(s)];
     work++;
@@ -4045,8 +4047,8 @@ class Boxes {
       }
       return;
     }
-    countin(box.lower, s, octant, held, near2, work);
-    if (held < m) countin(box.upper, s, octant, held, near2, work);
+    tally(box.lower, s, octant, held, near2, work);
+    if (held < m) tally(box.upper, s, octant, held, near2, work);
   }
 };
 
@@ -4144,18 +4146,23 @@ static void countin(const Octants &frame, const std::vector<int> &count, bool gr
   // the others lie beyond them along the octants' directions inwards. Not
   // where m is large: a query adds boxes up to m, and at m = 10,000 on
   // 100,000 points it cost 1,300 boxes a position, seldom with a point
-  // inside (64 is past what the molecules here need, 28).
+  // inside (64 is past what the molecules here need, 28). Nor past the
+  // first thousand where under 1 in 32 of them is inside (points near a
+  // sphere: all on the hull).
   long long units = 0;
   for (int s : doubt) units += count[size_t(s)];
   if (m > 64 || units <= 8LL * m || work >= boxwork) return;
   const Boxes boxes(frame, count, doubt);
   std::vector<int> still;
+  size_t tried = 0, found = 0;  // where few of the first thousand are inside, no more
   for (int s : doubt) {
     double near2;
-    if (work < boxwork && boxes.around(s, near2, work))
-      inside[size_t(s)] = near2;
+    const bool asked = work < boxwork && (tried < 1024 || 32 * found >= tried);
+    if (asked && boxes.around(s, near2, work))
+      inside[size_t(s)] = near2, found++;
     else
       still.push_back(s);
+    tried += asked;
   }
   doubt.swap(still);
 }
