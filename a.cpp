@@ -3522,7 +3522,7 @@ static Best<double> solvewide() {
 // uniform points all but a few thousand for a small m. With --points, the
 // search for the largest total lists the sets with it where few tie
 // ('listing'), and where many do, the points of the first are asked for
-// from the largest down ('seek', descend()), each question a search for a
+// from the largest down ('ask', descend()), each question a search for a
 // set with the total within the points that it allows.
 
 // A set of at most fillmost points, ascending, the rest 0: the fill route's
@@ -3539,7 +3539,7 @@ template <class Num>
 class Large {
  public:
   static constexpr bool exact = std::is_same<Num, Exact>::value;
-  enum Rule { most, nearby, seek };
+  enum Rule { most, nearby, ask };
   // Takes the clean points as items; false where the route cannot: exact,
   // where they are not whole numbers apart (wholefrom()) or more than 2^27
   // apart on an axis, where an entry passes 2^54 and the largest T reaches
@@ -3547,7 +3547,7 @@ class Large {
   bool load(const std::vector<int> &cleanpoints);
   // 'most': the largest total, in 'top', and a set with it, in 'topset',
   // where 'listing' the first in mask order of those that it lists.
-  // 'nearby': the sets near the best A, in 'store'. 'seek' (descend()):
+  // 'nearby': the sets near the best A, in 'store'. 'ask' (descend()):
   // whether a set with top takes 'fixed' units of the items where that is
   // 0 or more, and of the others no point above 'roof'.
   void run(Rule rule);
@@ -3609,7 +3609,7 @@ class Large {
   // the listing visits; past the rest's cost and 2^22 more, it stops.
   long long listcost = 0;
   bool pastlist = false;
-  // 'seek': whether a set with top was found; the units that every set
+  // 'ask': whether a set with top was found; the units that every set
   // asked for takes of each item, or -1 where free; the largest point that
   // the free items may give.
   bool found = false;
@@ -3643,7 +3643,7 @@ class Large {
   } scratch;  // bound()'s counting sort, kept from one node to the next
 
   // The least bound that a node's sets must reach: 'most' looks only for a
-  // larger total (or, listing, for the sets with it), 'seek' for the one
+  // larger total (or, listing, for the sets with it), 'ask' for the one
   // wanted, 'nearby' the store's cut, as the fill route past 20 points
   // argues it.
   Num limit() const {
@@ -4513,7 +4513,7 @@ void Large<Num>::leaf(const std::vector<Taken> &in, const Num (&sum)[3], Num q) 
     Num total = Exact(m) * q - dot(sum, sum);
     if (rule == most && total > top) raise(total, in);
     if (total == top && rule == most && listed()) offer(in);
-    if (total == top && rule == seek) found = done = true;
+    if (total == top && rule == ask) found = done = true;
   } else {
     std::vector<int> set = takenpoints(in);
     double wide = setwide(set);
@@ -4552,7 +4552,7 @@ bool Large<Num>::evaluate(int depth) {
       if (left[pool[parent->from + t]] > 0) pool.push_back(pool[parent->from + t]);
   } else {
     for (size_t i = 0; i < items.size(); i++)
-      if (left[i] > 0) pool.push_back(int(i));  // all but where 'seek' caps
+      if (left[i] > 0) pool.push_back(int(i));  // all but where 'ask' caps
   }
   here.size = int(pool.size()) - here.from;
   stats.nodes++;
@@ -4625,7 +4625,7 @@ void Large<Num>::lastunit(const Frame &here) {
         total > top ? raise(total, units) : offer(units);
         units.pop_back();
       }
-      if (rule == seek && total == top) found = done = true;
+      if (rule == ask && total == top) found = done = true;
     } else {
       Num raw = 0;
       for (const Taken &u : units)
@@ -4731,7 +4731,7 @@ void Large<Num>::relax(Num (&c)[3]) {
 // out of largest W at c = the set's sum of y, each of as many units as
 // raise T most (copies move together: many copies of a few places come to
 // their balance in a few passes); at most 32 passes. The units that the
-// root has taken ('seek') stay, and the free ones move within the root's
+// root has taken ('ask') stay, and the free ones move within the root's
 // free units. For reals only a start: its A raises the best.
 template <class Num>
 void Large<Num>::startfrom(const Frame &root) {
@@ -4809,7 +4809,7 @@ void Large<Num>::run(Rule r) {
   root.r = m;
   stack.assign(1, root);
   std::vector<int> had(left);
-  if (rule == seek)  // the counts fixed taken, the others' points above 'roof' left
+  if (rule == ask)  // the counts fixed taken, the others' points above 'roof' left
     for (size_t i = 0; i < items.size(); i++) {
       const int *from = &number[size_t(items[i].from)];
       left[i] = fixed[i] >= 0
@@ -4871,7 +4871,7 @@ void Large<Num>::descend() {
     int lo = 0, hi = under;  // none fits under lo, one under hi
     while (hi - lo > 1) {
       roof = lo + (hi - lo) / 2;
-      run(seek);
+      run(ask);
       (found ? hi : lo) = roof;
     }
     const auto [i, k] = whose[size_t(hi)];
@@ -4903,7 +4903,7 @@ void Large<Num>::outofbudget() const {
     double atmost = double(bounded);
     if (Exact(atmost) < bounded) atmost = nextafter(atmost, INFINITY);
     if (bounded >= Exact(1) << 53) atmost = nextafter(atmost * (1 + 0x1p-30), INFINITY);
-    if (rule == seek)
+    if (rule == ask)
       cannot("budget", Gap{double(top), double(top), topset},
              "the search for the first set in mask order with the largest total needs "
              "more than %lld weighings of a point",
