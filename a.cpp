@@ -3549,7 +3549,7 @@ class Large {
   // where 'listing' the first in mask order of those that it lists.
   // 'nearby': the sets near the best A, in 'store'. 'ask' (descend()):
   // whether a set with top takes 'fixed' units of the items where that is
-  // 0 or more, and of the others no point above 'roof'.
+  // above 0, and of the others no point above 'roof'.
   void run(Rule rule);
   // Whole, after 'most' where it did not list them all: the first set in
   // mask order with top, in 'topset', asking for its points from the
@@ -3610,7 +3610,7 @@ class Large {
   long long listcost = 0;
   bool pastlist = false;
   // 'ask': whether a set with top was found; the units that every set
-  // asked for takes of each item, or -1 where free; the largest point that
+  // asked for takes of each item, or 0 where free; the largest point that
   // the free items may give.
   bool found = false;
   std::vector<int> fixed;
@@ -4812,7 +4812,7 @@ void Large<Num>::run(Rule r) {
   if (rule == ask)  // the counts fixed taken, the others' points above 'roof' left
     for (size_t i = 0; i < items.size(); i++) {
       const int *from = &number[size_t(items[i].from)];
-      left[i] = fixed[i] >= 0
+      left[i] = fixed[i] > 0
                     ? fixed[i]
                     : int(std::upper_bound(from, from + items[i].count, roof) - from);
       if (fixed[i] > 0) take(stack[0], int(i), fixed[i]);
@@ -4861,7 +4861,7 @@ void Large<Num>::run(Rule r) {
 // the other items, under P, until m units are fixed.
 template <class Num>
 void Large<Num>::descend() {
-  fixed.assign(items.size(), -1);
+  fixed.assign(items.size(), 0);
   std::vector<std::pair<int, int>> whose(size_t(n) + 1, {-1, 0});  // a point's item, copy
   for (size_t i = 0; i < items.size(); i++)
     for (int k = 0; k < items[i].count; k++)
@@ -4875,7 +4875,7 @@ void Large<Num>::descend() {
       (found ? hi : lo) = roof;
     }
     const auto [i, k] = whose[size_t(hi)];
-    assert(i >= 0 && fixed[size_t(i)] < 0);
+    assert(i >= 0 && fixed[size_t(i)] == 0);
     fixed[size_t(i)] = k + 1, rest -= k + 1, under = hi - 1;
   }
   topset.clear();
