@@ -3169,13 +3169,402 @@ static void centreof(Search<Exact, rule> &s) {
   std::copy(root.centre, root.centre + 3, s.centre);
 }
 
+// ---- Past 20 points: the points of a sphere ----
+//
+// Where every clean point lies on one sphere (or circle) about z, each
+// |y_i - z|^2 is the same R^2 and a set's total is m^2 R^2 - |sum y - m z|^2
+// (expand T(S) = m sum |y_i - z|^2 - |sum (y_i - z)|^2, which holds for any
+// shift): the sets with the largest total are those whose sum lies nearest
+// m z, and the bound's weights W_i all tie there, so that the search bounds
+// them no better than by the lattice. The descent's questions (seek()) then
+// ask whether some r of a pool of points sum within a given distance of a
+// target: a meet in the middle answers them exactly.
+
+// The centre z of the cloud's sphere, as the c = m z at which every W_i is
+// the same w; 'on' where there is one whole z (the doubled cloud makes the
+// centre of a sphere of whole points whole). Solved from the differences
+// of the first point to three others that span space (or two that span a
+// plane, z in it), then checked on every point. Only where every |y| is at
+// most 2^20, so that each product below stays within 2^110.
+struct Sphere {
+  bool on = false;
+  Exact c[3] = {}, w = 0;
+};
+
+static Sphere sphereof(const Cloud<Exact> &cl) {
+  Sphere s;
+  const Exact most = Exact(1) << 20;
+  for (int i = 0; i < cl.k; i++)
+    for (int e = 0; e < 3; e++)
+      if (cl.y[i][e] > most || cl.y[i][e] < -most) return s;
+  auto cross = [](const Exact (&u)[3], const Exact (&v)[3], Exact (&to)[3]) {
+    to[0] = u[1] * v[2] - u[2] * v[1], to[1] = u[2] * v[0] - u[0] * v[2],
+    to[2] = u[0] * v[1] - u[1] * v[0];
+  };
+  auto dotof = [](const Exact (&u)[3], const Exact (&v)[3]) {
+    return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+  };
+  // 2 z . d_t = b_t for the differences d_t = y_t - y_0, b_t = q_t - q_0.
+  Exact diff[3][3], b[3], normal[3] = {};
+  int rank = 0;
+  for (int i = 1; i < cl.k && rank < 3; i++) {
+    Exact v[3], u[3];
+    for (int e = 0; e < 3; e++) v[e] = cl.y[i][e] - cl.y[0][e];
+    if (rank == 1) cross(diff[0], v, u);
+    bool independent = rank == 0   ? dotof(v, v) != 0
+                       : rank == 1 ? dotof(u, u) != 0
+                                   : dotof(normal, v) != 0;
+    if (!independent) continue;
+    std::copy(v, v + 3, diff[rank]), b[rank] = cl.q[i] - cl.q[0];
+    if (rank == 1) std::copy(u, u + 3, normal);
+    rank++;
+  }
+  if (rank < 2) return s;
+  Exact num[3] = {}, den;  // 2 z = num / den
+  if (rank == 3) {
+    Exact e0[3], e1[3], e2[3];
+    cross(diff[1], diff[2], e0), cross(diff[2], diff[0], e1), cross(diff[0], diff[1], e2);
+    den = dotof(diff[0], e0);  // |den| <= 6 2^63; |b e| <= 2^43 2^43: within 2^90
+    for (int e = 0; e < 3; e++) num[e] = b[0] * e0[e] + b[1] * e1[e] + b[2] * e2[e];
+  } else {
+    // In the plane of d_0, d_1 with normal n: d_t . (d_u x n) = |n|^2 when
+    // t != u... so 2 z = (b_0 (d_1 x n) + b_1 (n x d_0)) / |n|^2. |n| <=
+    // 2^43, |d x n| <= 2^65, |b| <= 2^42: within 2^108.
+    Exact e0[3], e1[3];
+    cross(diff[1], normal, e0), cross(normal, diff[0], e1);
+    den = dotof(normal, normal);
+    for (int e = 0; e < 3; e++) num[e] = b[0] * e0[e] + b[1] * e1[e];
+  }
+  Exact z[3];
+  for (int e = 0; e < 3; e++) {
+    if (num[e] % (2 * den) != 0) return s;
+    z[e] = num[e] / (2 * den);
+  }
+  Exact r2 = -1;
+  for (int i = 0; i < cl.k; i++) {
+    Exact far = 0;
+    for (int e = 0; e < 3; e++) far += (cl.y[i][e] - z[e]) * (cl.y[i][e] - z[e]);
+    if (r2 >= 0 && far != r2) return s;
+    r2 = far;
+  }
+  s.on = true;
+  for (int e = 0; e < 3; e++) s.c[e] = m * z[e];
+  s.w = weightof(cl, 0, s.c);
+  return s;
+}
+
+// A set's total in the cloud's units, 'twice' the entries': m sum q - |sum y|^2.
+[[maybe_unused]] static Exact totalof(const Cloud<Exact> &cl, Set set) {
+  Exact q = 0, sum[3] = {0, 0, 0};
+  for (int i = 0; i < cl.k; i++)
+    if (set & bitof(cl.pt[i])) {
+      q += cl.q[i];
+      for (int e = 0; e < 3; e++) sum[e] += cl.y[i][e];
+    }
+  return m * q - dot(sum, sum);
+}
+
+// The work of a meet in the middle counted as one node of the budget: sums
+// listed or cells asked, each some 20 ns here against some 2 us a node.
+const long long meetpernode = 64;
+// The most points of a set that a swap on a sphere exchanges besides those
+// it must (seek(), nearerc()).
+const int swapmost = 4;
+
+// Sets of points whose sum of y lies within sqrt(within) of a target, by a
+// meet in the middle over two halves of points (positions of a cloud, y in
+// 64 bits), each with a sign: for given counts from each half, the sets of
+// the half with fewer stored by cells of side 2 rho + 1, rho =
+// floor(sqrt(within)), those of the other streamed, each of its sums
+// asking the at most 8 cells that its ball meets. Its work (sums listed
+// and cells asked) is counted; where the lists would pass 'most' sums or
+// the stored ones 'room', it does not start.
+class Meet {
+ public:
+  enum Outcome { none, found, declined };
+  static const long long room = 1 << 21;
+  long long work = 0;
+
+  // Some 'count' of the points 'pool' within reach of 'to'. With k =
+  // min(count, p - count) for p points (the complement's sum is the pool's
+  // less the set's), for each j, j points of the pool's first half and
+  // k - j of its second.
+  Outcome run(const long long (*ys)[3], const std::vector<int> &pool, int count,
+              const long long (&to)[3], Exact within, long long most,
+              std::vector<int> &set) {
+    const int p = int(pool.size());
+    const bool complement = count > p - count;
+    const int k = complement ? p - count : count;
+    long long aim[3];
+    for (int e = 0; e < 3; e++) {
+      aim[e] = to[e];
+      if (complement) {
+        aim[e] = -to[e];
+        for (int i : pool) aim[e] += ys[i][e];
+      }
+    }
+    start(ys, {pool.begin(), pool.begin() + p / 2}, {pool.begin() + p / 2, pool.end()}, 1,
+          aim, within, most);
+    for (int j = 0; j <= k; j++)
+      if (!affordable(j, k - j)) return declined;
+    for (int j = 0; j <= k; j++) {
+      if (within < 0 || !pair(j, k - j)) continue;
+      if (over) return declined;
+      set = chosen();
+      if (complement) {
+        std::vector<int> rest;
+        for (int i : pool)
+          if (std::find(set.begin(), set.end(), i) == set.end()) rest.push_back(i);
+        set = rest;
+      }
+      return found;
+    }
+    return none;
+  }
+  // A swap of 'out' of the points 'inside' (of a set whose sum is 'sum')
+  // for 'in' of 'outside' that brings the sum within reach of 'to': the
+  // points swapped, those of 'inside' first.
+  Outcome swap(const long long (*ys)[3], const std::vector<int> &inside,
+               const std::vector<int> &outside, int out, int in, const long long (&sum)[3],
+               const long long (&to)[3], Exact within, long long most,
+               std::vector<int> &swapped) {
+    const long long aim[3] = {to[0] - sum[0], to[1] - sum[1], to[2] - sum[2]};
+    start(ys, inside, outside, -1, aim, within, most);
+    if (!affordable(out, in)) return declined;
+    if (within < 0 || !pair(out, in)) return none;
+    if (over) return declined;
+    swapped = chosen();
+    return found;
+  }
+
+ private:
+  const long long (*y)[3] = nullptr;
+  long long stop = 0;  // the work past which it gives up, 'over'
+  bool over = false;
+  std::vector<int> half[2];
+  int sign[2] = {1, 1};
+  long long target[3] = {}, rho = 0, side = 1;
+  Exact limit = 0;
+  struct Stored {
+    long long s[3];
+    unsigned long long mask;
+    int next;
+  };
+  std::vector<Stored> stored;
+  std::vector<int> head;
+  unsigned long long hit[2] = {};
+
+  void start(const long long (*ys)[3], std::vector<int> first, std::vector<int> second,
+             int firstsign, const long long (&to)[3], Exact within, long long most) {
+    y = ys, half[0] = std::move(first), half[1] = std::move(second), sign[0] = firstsign;
+    stop = work + most, over = false;
+    std::copy(to, to + 3, target);
+    limit = within, rho = within < 0 ? 0 : isqrt(within), side = 2 * rho + 1;
+  }
+  // Whether the sets of c0 points of half 0 or those of c1 of half 1 fit
+  // in the room.
+  bool affordable(int c0, int c1) const {
+    return std::min(choose(int(half[0].size()), c0), choose(int(half[1].size()), c1)) <= room;
+  }
+  // The points of the sets that pair() found, half 0 first.
+  std::vector<int> chosen() const {
+    std::vector<int> set;
+    for (int t = 0; t < 2; t++)
+      for (size_t i = 0; i < half[t].size(); i++)
+        if (hit[t] >> i & 1) set.push_back(half[t][i]);
+    return set;
+  }
+  // C(size, of) for a half, size <= 32: each step C(size - of + i, i), exact.
+  static long long choose(int size, int of) {
+    if (of < 0 || of > size) return 0;
+    long long c = 1;
+    for (int i = 1; i <= of; i++) c = c * (size - of + i) / i;
+    return c;
+  }
+  static long long isqrt(Exact v) {
+    long long r = (long long)std::sqrt(double(v));
+    while (Exact(r) * r > v) r--;
+    while (Exact(r + 1) * (r + 1) <= v) r++;
+    return r;
+  }
+  long long cellof(long long v) const { return v / side - (v % side < 0); }
+  size_t slot(long long cx, long long cy, long long cz) const {
+    unsigned long long h = (unsigned long long)cx * 0x9E3779B97F4A7C15ULL ^
+                           (unsigned long long)cy * 0xC2B2AE3D27D4EB4FULL ^
+                           (unsigned long long)cz * 0x165667B19E3779F9ULL;
+    return size_t((h ^ h >> 29) & (head.size() - 1));
+  }
+  // spread[t][i][c]: the least and the largest sum on each axis of c of
+  // half t's signed y from index i on (span()).
+  struct Range {
+    long long lo[3], hi[3];
+  };
+  std::vector<Range> spread[2];
+  size_t width[2] = {};
+  const Range &range(int t, size_t i, int c) const {
+    return spread[t][i * (width[t] + 1) + size_t(c)];
+  }
+  void span(int t) {
+    const size_t h = half[t].size();
+    width[t] = h, spread[t].assign((h + 1) * (h + 1), Range{});
+    for (size_t i = 0; i <= h; i++)
+      for (int e = 0; e < 3; e++) {
+        std::vector<long long> v;
+        for (size_t j = i; j < h; j++) v.push_back(sign[t] * y[half[t][j]][e]);
+        std::sort(v.begin(), v.end());
+        long long lo = 0, hi = 0;
+        for (size_t c = 0; c <= v.size(); c++) {
+          Range &r = spread[t][i * (h + 1) + c];
+          r.lo[e] = lo, r.hi[e] = hi;
+          if (c < v.size()) lo += v[c], hi += v[v.size() - 1 - c];
+        }
+      }
+  }
+  // Calls visit(sum, mask) for each set of 'left' points of half t from
+  // index i on whose sum lies in 'within' (per axis), 'sum' and 'mask'
+  // those of the points chosen before; stops, and returns true, where visit
+  // does. A branch whose sums cannot reach the box is passed over.
+  template <class Visit>
+  bool sets(int t, size_t i, int left, const long long (&sum)[3], unsigned long long mask,
+            const Range &box, Visit &visit) {
+    if (++work > stop) return over = true;
+    const Range &can = range(t, i, left);
+    for (int e = 0; e < 3; e++)
+      if (sum[e] + can.hi[e] < box.lo[e] || sum[e] + can.lo[e] > box.hi[e]) return false;
+    if (left == 0) return visit(sum, mask);
+    for (; i + size_t(left) <= half[t].size(); i++) {
+      const long long *v = y[half[t][i]], s = sign[t];
+      const long long next[3] = {sum[0] + s * v[0], sum[1] + s * v[1], sum[2] + s * v[2]};
+      if (sets(t, i + 1, left - 1, next, mask | 1ULL << i, box, visit)) return true;
+    }
+    return false;
+  }
+  // Whether a set of c0 points of half 0 and c1 of half 1 sums within
+  // reach of the target; 'hit' their masks. The half with fewer such sets
+  // is stored.
+  bool pair(int c0, int c1) {
+    if (c0 > int(half[0].size()) || c1 > int(half[1].size())) return false;
+    const int t = choose(int(half[0].size()), c0) <= choose(int(half[1].size()), c1) ? 0 : 1;
+    const int own = t == 0 ? c0 : c1, other = t == 0 ? c1 : c0;
+    const long long zero[3] = {0, 0, 0};
+    // A stored sum s pairs with a streamed u only where |s + u - target|
+    // <= rho on each axis: each within the target less the other's range.
+    span(0), span(1);
+    Range mine, theirs = range(1 - t, 0, other), got;
+    for (int e = 0; e < 3; e++)
+      mine.lo[e] = target[e] - theirs.hi[e] - rho, mine.hi[e] = target[e] - theirs.lo[e] + rho;
+    stored.clear();
+    for (int e = 0; e < 3; e++) got.lo[e] = LLONG_MAX, got.hi[e] = LLONG_MIN;
+    auto keep = [&](const long long (&sum)[3], unsigned long long mask) {
+      stored.push_back({{sum[0], sum[1], sum[2]}, mask, -1});
+      for (int e = 0; e < 3; e++)
+        got.lo[e] = std::min(got.lo[e], sum[e]), got.hi[e] = std::max(got.hi[e], sum[e]);
+      return false;
+    };
+    if (sets(t, 0, own, zero, 0, mine, keep) || stored.empty()) return over;
+    for (int e = 0; e < 3; e++)
+      theirs.lo[e] = target[e] - got.hi[e] - rho, theirs.hi[e] = target[e] - got.lo[e] + rho;
+    size_t size = 1;
+    while (size < 2 * stored.size()) size *= 2;
+    head.assign(size, -1);
+    for (size_t i = 0; i < stored.size(); i++) {
+      Stored &s = stored[i];
+      size_t h = slot(cellof(s.s[0]), cellof(s.s[1]), cellof(s.s[2]));
+      s.next = head[h], head[h] = int(i);
+    }
+    auto ask = [&](const long long (&sum)[3], unsigned long long mask) {
+      long long want[3], lo[3], hi[3];
+      for (int e = 0; e < 3; e++)
+        want[e] = target[e] - sum[e], lo[e] = cellof(want[e] - rho),
+        hi[e] = cellof(want[e] + rho);
+      for (long long cx = lo[0]; cx <= hi[0]; cx++)
+        for (long long cy = lo[1]; cy <= hi[1]; cy++)
+          for (long long cz = lo[2]; cz <= hi[2]; cz++) {
+            work++;
+            for (int i = head[slot(cx, cy, cz)]; i >= 0; i = stored[size_t(i)].next) {
+              const Stored &s = stored[size_t(i)];
+              Exact far = 0;
+              for (int e = 0; e < 3; e++) far += Exact(s.s[e] - want[e]) * (s.s[e] - want[e]);
+              if (far <= limit) {
+                hit[t] = s.mask, hit[1 - t] = mask;
+                return true;
+              }
+            }
+          }
+      return false;
+    };
+    return sets(1 - t, 0, other, zero, 0, theirs, ask);
+  }
+};
+
 // A set of m points of the cloud 'from' whose total is 'want', with every
 // point of 'in' and none of 'out'; or ~0 where there is none. A search of
 // 'most' seeking that total over the points not left out, those of 'in'
 // taken before it starts, from the root's c, c at the sum of 'hint' (a set
 // with the total) and the centre.
 static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set hint,
-                const Exact (&c)[3]) {
+                const Exact (&c)[3], const Sphere &sphere) {
+  if (sphere.on) {
+    // On the sphere the total is want exactly where |sum y - c|^2 is
+    // m w + |c|^2 - twice want, which no set passes below (want is the
+    // largest): the points of 'in' and r more within that of c.
+    std::vector<int> pool;
+    long long to[3], centre[3];
+    int r = m;
+    for (int e = 0; e < 3; e++) to[e] = centre[e] = (long long)sphere.c[e];
+    for (int i = 0; i < from.k; i++) {
+      Set p = bitof(from.pt[i]);
+      if (in & p) {
+        r--;
+        for (int e = 0; e < 3; e++) to[e] -= from.ny[i][e];
+      } else if (!(out & p)) {
+        pool.push_back(i);
+      }
+    }
+    static Meet meet;
+    const Exact within = m * sphere.w + dot(sphere.c, sphere.c) - twice * Exact(want);
+    auto spent = [&] {
+      stats.nodes += meet.work / meetpernode, meet.work = 0;
+      return (budget - stats.nodes) * meetpernode;
+    };
+    auto with = [&](Set set, const std::vector<int> &flip) {
+      for (int i : flip) set ^= bitof(from.pt[i]);
+      assert(totalof(from, set) == twice * Exact(want));
+      return set;
+    };
+    // First the hint (which takes 'in') with the points of 'out' that it
+    // takes swapped for as many of the pool, and up to swapmost more.
+    std::vector<int> inside, outside, gone, flip;
+    long long sum[3] = {0, 0, 0};
+    for (int i = 0; i < from.k; i++) {
+      Set p = bitof(from.pt[i]);
+      if (hint & p)
+        for (int e = 0; e < 3; e++) sum[e] += from.ny[i][e];
+      if ((hint & out & p))
+        gone.push_back(i);
+      else if (hint & ~in & p)
+        inside.push_back(i);
+      else if (!(hint & p) && !(out & p))
+        outside.push_back(i);
+    }
+    for (int i : gone)
+      for (int e = 0; e < 3; e++) sum[e] -= from.ny[i][e];
+    int owed = int(gone.size());
+    for (int t = 0; t <= swapmost; t++) {
+      Meet::Outcome o =
+          meet.swap(from.ny, inside, outside, t, owed + t, sum, centre, within, spent(), flip);
+      if (o == Meet::found) {
+        flip.insert(flip.end(), gone.begin(), gone.end());
+        spent();
+        return with(hint, flip);
+      }
+    }
+    std::vector<int> set;
+    Meet::Outcome o = meet.run(from.ny, pool, r, to, within, spent(), set);
+    spent();
+    if (o == Meet::none) return ~Set(0);
+    if (o == Meet::found) return with(in, set);
+  }
   static Search<Exact, Rule::most> ask;
   static Cloud<Exact> rest;
   Cloud<Exact> &cl = ask.cl;
@@ -3230,6 +3619,7 @@ static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set h
 static Set firstwith(const Cloud<Exact> &from, long long top, Set witness,
                      const Exact (&c)[3]) {
   Set in = 0;
+  const Sphere sphere = sphereof(from);
   auto largest = [](Set s) {  // its largest point, for s != 0
     return std::numeric_limits<Set>::digits - __builtin_clzll(s);
   };
@@ -3237,7 +3627,7 @@ static Set firstwith(const Cloud<Exact> &from, long long top, Set witness,
     int none = 0, one = largest(witness & ~in);  // no set up to none; one up to one
     while (one - none > 1) {
       int h = (none + one) / 2;
-      Set other = seek(from, top, in, ~firstpoints(h) & ~in, witness, c);
+      Set other = seek(from, top, in, ~firstpoints(h) & ~in, witness, c, sphere);
       if (other == ~Set(0)) {
         none = h;
       } else {
@@ -3280,6 +3670,60 @@ static Set firstinmask(const Search<Exact, Rule::most> &largest, const Exact (&c
   return stats.nodes > stop ? ~Set(0) : firstset.found;
 }
 
+// On a sphere (sphereof()), the best set of 'most' so far brought nearer
+// the sphere's c: by swaps of up to 'swapmost' of its points, each the
+// first found that brings its sum nearer (the sets nearest c lie a few
+// swaps away where sets are many, as at m and n - m large, and the lattice
+// may allow sums at c itself where the search cannot find one); then by a
+// set of any m points nearer, found by a meet in the middle within an
+// eighth of the nodes left. Whether the best is the answer: its sum as
+// near c as the lattice allows, or the meet found none nearer.
+static bool nearerc(Search<Exact, Rule::most> &s, const Sphere &sphere) {
+  const Cloud<Exact> &cl = s.cl;
+  static Meet meet;
+  auto spent = [&](long long share) {
+    stats.nodes += meet.work / meetpernode, meet.work = 0;
+    return (budget - stats.nodes) / share * meetpernode;
+  };
+  while (s.top >= 0) {
+    std::vector<int> inside, outside, all, swapped;
+    long long sum[3] = {0, 0, 0}, to[3];
+    for (int i = 0; i < cl.k; i++) {
+      bool in = s.topset & bitof(cl.pt[i]);
+      (in ? inside : outside).push_back(i), all.push_back(i);
+      for (int e = 0; in && e < 3; e++) sum[e] += cl.ny[i][e];
+    }
+    Exact off = 0;
+    for (int e = 0; e < 3; e++)
+      to[e] = (long long)sphere.c[e], off += Exact(sum[e] - to[e]) * (sum[e] - to[e]);
+    const Exact nothing[3] = {0, 0, 0};
+    const Whole<Exact> w = wholeof(cl, nothing, 0, m);
+    if (off <= std::max(offaxes(w, sphere.c), offlattice(w, sphere.c))) return true;
+    Meet::Outcome o = Meet::none;
+    for (int t = 1; t <= swapmost && o != Meet::found; t++)
+      o = meet.swap(cl.ny, inside, outside, t, t, sum, to, off - 1, spent(1), swapped);
+    if (o == Meet::found) {
+      for (int i : swapped) s.topset ^= bitof(cl.pt[i]);
+    } else {
+      o = meet.run(cl.ny, all, m, to, off - 1, spent(8), swapped);
+      spent(1);
+      if (o != Meet::found) return o == Meet::none;
+      s.topset = 0;
+      for (int i : swapped) s.topset |= bitof(cl.pt[i]);
+    }
+    spent(1);
+    Exact total = totalof(cl, s.topset);
+    assert(total % twice == 0 && total / twice > s.top);
+    s.top = (long long)(total / twice);
+    for (int e = 0; e < 3; e++) {
+      s.topsum[e] = 0;
+      for (int i = 0; i < cl.k; i++)
+        if (s.topset & bitof(cl.pt[i])) s.topsum[e] += cl.y[i][e];
+    }
+  }
+  return false;
+}
+
 // The largest exact total of m clean points, 2 <= m <= cleans, and the
 // first set with it when showpoints: 'most' in the branching order, then
 // 'first' in mask order, the largest point first, and where that runs
@@ -3298,8 +3742,9 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   largest.entries();
   centreof(largest);
   incumbent(largest);
+  const Sphere sphere = sphereof(largest.cl);
   long long gain[maxn] = {};
-  largest.dive(0, 0, m, c, 0, gain, 0);
+  if (!sphere.on || !nearerc(largest, sphere)) largest.dive(0, 0, m, c, 0, gain, 0);
   say("route: wide-exact (whole coordinates, every sum exact: the largest total after "
       "%lld nodes)",
       stats.nodes);
@@ -3308,9 +3753,14 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   // The search in mask order first, which settles ties at once where the
   // sets with the total are few; then the descent, whose searches branch in
   // the order of the bound.
+  // It leaves the descent half the nodes left at least; on a sphere, where
+  // the sets with the total are many and the descent's questions cheap,
+  // all of them.
   long long used = stats.nodes;
-  best.set = firstinmask(
-      largest, c, std::min(budget, used + std::max(firstleast, firsttimes * used)));
+  best.set = sphere.on ? ~Set(0)
+                       : firstinmask(largest, c,
+                                     used + std::min((budget - used) / 2,
+                                                     std::max(firstleast, firsttimes * used)));
   if (best.set == ~Set(0)) {
     say("points: no set after %lld nodes in mask order; descending from point %d",
         stats.nodes, n);
