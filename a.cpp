@@ -3197,11 +3197,11 @@ static Sphere sphereof(const Cloud<Exact> &cl) {
   for (int i = 0; i < cl.k; i++)
     for (int e = 0; e < 3; e++)
       if (cl.y[i][e] > most || cl.y[i][e] < -most) return s;
-  auto cross = [](const Exact (&u)[3], const Exact (&v)[3], Exact (&to)[3]) {
+  auto cross = [](const Exact(&u)[3], const Exact(&v)[3], Exact(&to)[3]) {
     to[0] = u[1] * v[2] - u[2] * v[1], to[1] = u[2] * v[0] - u[0] * v[2],
     to[2] = u[0] * v[1] - u[1] * v[0];
   };
-  auto dotof = [](const Exact (&u)[3], const Exact (&v)[3]) {
+  auto dotof = [](const Exact(&u)[3], const Exact(&v)[3]) {
     return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
   };
   // 2 z . d_t = b_t for the differences d_t = y_t - y_0, b_t = q_t - q_0.
@@ -3325,9 +3325,9 @@ class Meet {
   // for 'in' of 'outside' that brings the sum within reach of 'to': the
   // points swapped, those of 'inside' first.
   Outcome swap(const long long (*ys)[3], const std::vector<int> &inside,
-               const std::vector<int> &outside, int out, int in, const long long (&sum)[3],
-               const long long (&to)[3], Exact within, long long most,
-               std::vector<int> &swapped) {
+               const std::vector<int> &outside, int out, int in,
+               const long long (&sum)[3], const long long (&to)[3], Exact within,
+               long long most, std::vector<int> &swapped) {
     const long long aim[3] = {to[0] - sum[0], to[1] - sum[1], to[2] - sum[2]};
     start(ys, inside, outside, -1, aim, within, most);
     if (!affordable(out, in)) return declined;
@@ -3364,7 +3364,8 @@ class Meet {
   // Whether the sets of c0 points of half 0 or those of c1 of half 1 fit
   // in the room.
   bool affordable(int c0, int c1) const {
-    return std::min(choose(int(half[0].size()), c0), choose(int(half[1].size()), c1)) <= room;
+    return std::min(choose(int(half[0].size()), c0), choose(int(half[1].size()), c1)) <=
+           room;
   }
   // The points of the sets that pair() found, half 0 first.
   std::vector<int> chosen() const {
@@ -3444,7 +3445,8 @@ class Meet {
   // is stored.
   bool pair(int c0, int c1) {
     if (c0 > int(half[0].size()) || c1 > int(half[1].size())) return false;
-    const int t = choose(int(half[0].size()), c0) <= choose(int(half[1].size()), c1) ? 0 : 1;
+    const int t =
+        choose(int(half[0].size()), c0) <= choose(int(half[1].size()), c1) ? 0 : 1;
     const int own = t == 0 ? c0 : c1, other = t == 0 ? c1 : c0;
     const long long zero[3] = {0, 0, 0};
     // A stored sum s pairs with a streamed u only where |s + u - target|
@@ -3452,10 +3454,11 @@ class Meet {
     span(0), span(1);
     Range mine, theirs = range(1 - t, 0, other), got;
     for (int e = 0; e < 3; e++)
-      mine.lo[e] = target[e] - theirs.hi[e] - rho, mine.hi[e] = target[e] - theirs.lo[e] + rho;
+      mine.lo[e] = target[e] - theirs.hi[e] - rho,
+      mine.hi[e] = target[e] - theirs.lo[e] + rho;
     stored.clear();
     for (int e = 0; e < 3; e++) got.lo[e] = LLONG_MAX, got.hi[e] = LLONG_MIN;
-    auto keep = [&](const long long (&sum)[3], unsigned long long mask) {
+    auto keep = [&](const long long(&sum)[3], unsigned long long mask) {
       stored.push_back({{sum[0], sum[1], sum[2]}, mask, -1});
       for (int e = 0; e < 3; e++)
         got.lo[e] = std::min(got.lo[e], sum[e]), got.hi[e] = std::max(got.hi[e], sum[e]);
@@ -3463,7 +3466,8 @@ class Meet {
     };
     if (sets(t, 0, own, zero, 0, mine, keep) || stored.empty()) return over;
     for (int e = 0; e < 3; e++)
-      theirs.lo[e] = target[e] - got.hi[e] - rho, theirs.hi[e] = target[e] - got.lo[e] + rho;
+      theirs.lo[e] = target[e] - got.hi[e] - rho,
+      theirs.hi[e] = target[e] - got.lo[e] + rho;
     size_t size = 1;
     while (size < 2 * stored.size()) size *= 2;
     head.assign(size, -1);
@@ -3472,7 +3476,7 @@ class Meet {
       size_t h = slot(cellof(s.s[0]), cellof(s.s[1]), cellof(s.s[2]));
       s.next = head[h], head[h] = int(i);
     }
-    auto ask = [&](const long long (&sum)[3], unsigned long long mask) {
+    auto ask = [&](const long long(&sum)[3], unsigned long long mask) {
       long long want[3], lo[3], hi[3];
       for (int e = 0; e < 3; e++)
         want[e] = target[e] - sum[e], lo[e] = cellof(want[e] - rho),
@@ -3484,7 +3488,8 @@ class Meet {
             for (int i = head[slot(cx, cy, cz)]; i >= 0; i = stored[size_t(i)].next) {
               const Stored &s = stored[size_t(i)];
               Exact far = 0;
-              for (int e = 0; e < 3; e++) far += Exact(s.s[e] - want[e]) * (s.s[e] - want[e]);
+              for (int e = 0; e < 3; e++)
+                far += Exact(s.s[e] - want[e]) * (s.s[e] - want[e]);
               if (far <= limit) {
                 hit[t] = s.mask, hit[1 - t] = mask;
                 return true;
@@ -3551,8 +3556,8 @@ static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set h
       for (int e = 0; e < 3; e++) sum[e] -= from.ny[i][e];
     int owed = int(gone.size());
     for (int t = 0; t <= swapmost; t++) {
-      Meet::Outcome o =
-          meet.swap(from.ny, inside, outside, t, owed + t, sum, centre, within, spent(), flip);
+      Meet::Outcome o = meet.swap(from.ny, inside, outside, t, owed + t, sum, centre,
+                                  within, spent(), flip);
       if (o == Meet::found) {
         flip.insert(flip.end(), gone.begin(), gone.end());
         spent();
@@ -3757,10 +3762,11 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   // the sets with the total are many and the descent's questions cheap,
   // all of them.
   long long used = stats.nodes;
-  best.set = sphere.on ? ~Set(0)
-                       : firstinmask(largest, c,
-                                     used + std::min((budget - used) / 2,
-                                                     std::max(firstleast, firsttimes * used)));
+  best.set = sphere.on
+                 ? ~Set(0)
+                 : firstinmask(largest, c,
+                               used + std::min((budget - used) / 2,
+                                               std::max(firstleast, firsttimes * used)));
   if (best.set == ~Set(0)) {
     say("points: no set after %lld nodes in mask order; descending from point %d",
         stats.nodes, n);

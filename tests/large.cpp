@@ -630,6 +630,72 @@ TEST(Wide, SpheresOfLatticePoints) {
   }
 }
 
+// n of the points p of a sphere about a centre that is whole, or of halves:
+// p = u + centre for the whole vectors u with |u|^2 = r2, or p = (u + (1,
+// 1, 1)) / 2 for those with every entry odd (r2 = 3 mod 8); times 'scale',
+// in an order of 'r'.
+Instance offsphere(Rng &r, long long r2, int n, int m, std::array<long long, 3> centre,
+                   bool halves, long long scale) {
+  std::vector<std::array<long long, 3>> at;
+  long long top = std::llround(std::sqrt(double(r2)));
+  for (long long x = -top; x <= top; x++)
+    for (long long y = -top; y <= top; y++) {
+      long long rest = r2 - x * x - y * y,
+                z = rest < 0 ? -1 : std::llround(std::sqrt(double(rest)));
+      if (z < 0 || z * z != rest || (halves && !(x % 2 && y % 2 && z % 2))) continue;
+      for (long long w : {z, -z})
+        if (w == z || z != 0) {
+          std::array<long long, 3> u = {x, y, w};
+          for (size_t k = 0; k < 3; k++)
+            u[k] = scale * (halves ? (u[k] + 1) / 2 : u[k] + centre[k]);
+          at.push_back(u);
+        }
+    }
+  for (size_t i = at.size() - 1; i > 0; i--)
+    std::swap(at[i], at[size_t(r(0, (long long)i))]);
+  Instance in{n, m, {}};
+  for (int p = 0; p < n; p++)
+    for (long long v : at[size_t(p)]) in.coords.push_back(std::to_string(v));
+  return in;
+}
+
+// Points of one sphere or circle, where a set's total is m^2 R^2 less the
+// squared distance from its sum to m times the centre: the best set is
+// brought to the centre by swaps and a meet in the middle and proven there
+// by the lattice of the sums or by the meet, and the descent's questions
+// are answered by swaps from a set with the answer or by the meet. About
+// the origin, a whole centre and one of halves, scaled by 4, and circles:
+// against the plain algorithm at 21 points with and without --points,
+// against the brute force at the most points for m = 2 and 3; and at the
+// most points answered with --points at every fifth m, each set making the
+// answer alone.
+TEST(Wide, PointsOfOneSphere) {
+  Rng r(35);
+  auto kinds = [&](int n, int m) {
+    return std::vector<Instance>{
+        latticesphere(r, 10201, n, m), offsphere(r, 1105, n, m, {7, -3, 2}, false, 1),
+        offsphere(r, 2019, n, m, {}, true, 1),
+        offsphere(r, 2025, n, m, {-5, 0, 1}, false, 4), circle(32045, n, m)};
+  };
+  for (int m : {4, 9, 15})
+    for (const Instance &in : kinds(21, m)) EXPECT_TRUE(same(in, REFERENCE24));
+  for (int m : {2, 3})
+    for (const Instance &in : kinds(POINTS_LIMIT, m)) EXPECT_TRUE(brutesame(in));
+  for (int m = 4; m <= POINTS_LIMIT - 2; m += 5)
+    for (const Instance &in : kinds(POINTS_LIMIT, m)) {
+      Outcome plain = run(SOLVER, text(in)), points = run(SOLVER, text(in), {"-p"});
+      ASSERT_EQ(points.status, 0) << text(in) << points.err;
+      EXPECT_EQ(points.out.substr(0, plain.out.size()), plain.out);
+      std::string answer = plain.out.substr(0, plain.out.size() - 1),
+                  set = points.out.substr(plain.out.size(),
+                                          points.out.size() - plain.out.size() - 1);
+      Outcome alone = points;  // the shape that gapholds() reads, for the set
+      alone.err =
+          "at least " + answer + " (points " + set + ") and at most " + answer + "\n";
+      EXPECT_TRUE(gapholds(in, alone, answer));
+    }
+}
+
 // Points near a sphere of radius 1000 about the origin, rounded to whole
 // numbers or with a jitter of about 0.01: T(S) is about m^2 R^2 - |Y(S)|^2,
 // and a search must prove the shortest sums, which takes it thousands of
@@ -665,9 +731,15 @@ TEST(Wide, TheGapOfASearchThatRanOut) {
     for (int m : {3, 5, 8, 12}) all.push_back({sphere(r, 24, m, whole), {"-v", "-vp"}});
   // Reals past m = 20, whose best set is not filled for the line.
   all.push_back({sphere(r, 28, 21, false), {"-v"}});
-  // On a circle the largest total comes at once, and the first set with it
-  // runs out.
-  for (int m : {3, 5}) all.push_back({circle(5525, 24, m), {"-vp"}});
+  // On a circle with its centre among the points (so that they do not all
+  // lie on one circle) the largest total comes at once, and the first set
+  // with it runs out.
+  for (int m : {3, 5}) {
+    Instance in = circle(5525, 24, m);
+    in.n++;
+    for (const char *v : {"0", "0", "0"}) in.coords.push_back(v);
+    all.push_back({in, {"-vp"}});
+  }
   int known = 0, fills = 0;
   for (const Case &c : all) {
     Outcome full = run(SOLVER, text(c.in));
@@ -723,7 +795,7 @@ TEST(Wide, TheFirstSetByDescent) {
   EXPECT_GT(descents, 20);
 }
 
-// Points on a circle, whose search in mask order runs past the budget: the
+// Points on a circle, whose search in mask order ran past the budget: the
 // descent answers, and its set makes the answer alone.
 TEST(Wide, TheFirstSetOnACircle) {
   Instance in = circle(32045, POINTS_LIMIT, 20);
