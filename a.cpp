@@ -3276,8 +3276,8 @@ const int swapmost = 4;
 // 64 bits), each with a sign: for given counts from each half, the sets of
 // the half with fewer stored by cells of side 2 rho + 1, rho =
 // floor(sqrt(within)), those of the other streamed, each of its sums
-// asking the at most 8 cells that its ball meets. Its work (sums listed
-// and cells asked) is counted; where the lists would pass 'most' sums or
+// asking the at most 8 cells that its ball meets. Its work (sums listed,
+// cells asked and sums met there) is counted; where the lists would pass 'most' sums or
 // the stored ones 'room', it does not start.
 class Meet {
  public:
@@ -3471,10 +3471,16 @@ class Meet {
     size_t size = 1;
     while (size < 2 * stored.size()) size *= 2;
     head.assign(size, -1);
+    // One of each sum: copies of points make many sets with the same one.
     for (size_t i = 0; i < stored.size(); i++) {
       Stored &s = stored[i];
       size_t h = slot(cellof(s.s[0]), cellof(s.s[1]), cellof(s.s[2]));
-      s.next = head[h], head[h] = int(i);
+      int same = head[h];
+      while (same >= 0 && !std::equal(s.s, s.s + 3, stored[size_t(same)].s)) {
+        if (++work > stop) return over = true;
+        same = stored[size_t(same)].next;
+      }
+      if (same < 0) s.next = head[h], head[h] = int(i);
     }
     auto ask = [&](const long long(&sum)[3], unsigned long long mask) {
       long long want[3], lo[3], hi[3];
@@ -3486,6 +3492,7 @@ class Meet {
           for (long long cz = lo[2]; cz <= hi[2]; cz++) {
             work++;
             for (int i = head[slot(cx, cy, cz)]; i >= 0; i = stored[size_t(i)].next) {
+              if (++work > stop) return over = true;
               const Stored &s = stored[size_t(i)];
               Exact far = 0;
               for (int e = 0; e < 3; e++)
