@@ -3171,14 +3171,18 @@ static void centreof(Search<Exact, rule> &s) {
 
 // ---- Past 20 points: the points of a sphere ----
 //
-// Where every clean point lies on one sphere (or circle) about z, each
-// |y_i - z|^2 is the same R^2 and a set's total is m^2 R^2 - |sum y - m z|^2
-// (expand T(S) = m sum |y_i - z|^2 - |sum (y_i - z)|^2, which holds for any
-// shift): the sets with the largest total are those whose sum lies nearest
-// m z, and the bound's weights W_i all tie there, so that the search bounds
-// them no better than by the lattice. The descent's questions (seek()) then
-// ask whether some r of a pool of points sum within a given distance of a
-// target: a meet in the middle answers them exactly.
+// Where the clean points lie on one sphere (or circle) about z, no two in
+// one place, each |y_i - z|^2 is the same R^2 and a set's total is
+// m^2 R^2 - |sum y - m z|^2 (expand T(S) = m sum |y_i - z|^2 -
+// |sum (y_i - z)|^2, which holds for any shift): the sets with the largest
+// total are those whose sum lies nearest c = m z, a 3-D subset sum, and
+// the bound's weights W_i all tie at c, so that the search bounds them no
+// better than by the lattice of the sums. Two steps use that, each a meet
+// in the middle (Meet): before the search, the best set so far is brought
+// nearer c, by swaps and then over all sets, until the lattice or the meet
+// proves it the nearest (nearerc()); and the descent's questions, whether
+// a set with the answer takes given points and no others above some point,
+// are answered by swaps from the last set found or by listing (seek()).
 
 // The centre z of the cloud's sphere, as the c = m z at which every W_i is
 // the same w; 'on' where there is one whole z (the doubled cloud makes the
@@ -3247,6 +3251,11 @@ static Sphere sphereof(const Cloud<Exact> &cl) {
     if (r2 >= 0 && far != r2) return s;
     r2 = far;
   }
+  // Copies of points make many sets with one sum, which the meet lists
+  // one by one and the search takes as runs: left to the search.
+  for (int i = 0; i < cl.k; i++)
+    for (int j = i + 1; j < cl.k; j++)
+      if (std::equal(cl.y[i], cl.y[i] + 3, cl.y[j])) return s;
   s.on = true;
   for (int e = 0; e < 3; e++) s.c[e] = m * z[e];
   s.w = weightof(cl, 0, s.c);

@@ -38,6 +38,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -366,11 +367,33 @@ Ended run_wide(const char *solver, const std::string &input) {
 // The kinds of instance past 20 points: coordinates from a fixed seed. The
 // sweep takes the first 'swept'; the points near a sphere of radius 1000
 // (directions, rounded to whole numbers or with a jitter of 0.01), where
-// every total is about m^2 R^2 - |sum y|^2, are in the table only.
+// every total is about m^2 R^2 - |sum y|^2, are in the table only; the
+// lattice points of spheres x^2 + y^2 + z^2 = R2 and of a circle x^2 + y^2
+// = 32045 (its 64 points), from 'lattice' on, in the table and in the sweep,
+// up to the most points of the tables.
 const char *const wide_kinds[] = {
     "uniform real", "integer",        "grid 0..3",     "cube corners",  "duplicated",
-    "clustered",    "clustered real", "mirrored real", "near a sphere", "sphere real"};
-const int swept = 8;
+    "clustered",    "clustered real", "mirrored real", "near a sphere", "sphere real",
+    "sphere 10201", "sphere 2025",    "sphere 1105",   "circle 32045"};
+const int swept = 8, lattice = 10, kinds_all = 14;
+static_assert(sizeof wide_kinds / sizeof *wide_kinds == kinds_all,
+              "a name for each kind");
+
+// The lattice points of a kind from 'lattice' on, in a fixed order.
+std::vector<std::array<long long, 3>> lattice_points(int kind) {
+  const long long r2 = kind == 10 ? 10201 : kind == 11 ? 2025 : kind == 12 ? 1105 : 32045;
+  std::vector<std::array<long long, 3>> at;
+  long long top = std::llround(std::sqrt(double(r2)));
+  for (long long x = -top; x <= top; x++)
+    for (long long y = -top; y <= top; y++) {
+      long long rest = r2 - x * x - y * y,
+                z = rest < 0 ? -1 : std::llround(std::sqrt(double(rest)));
+      if (z < 0 || z * z != rest || (kind == 13 && z != 0)) continue;
+      at.push_back({x, y, z});
+      if (z != 0) at.push_back({x, y, -z});
+    }
+  return at;
+}
 
 std::string wide_instance(int kind, int n, int m, int seed = 0) {
   std::mt19937_64 gen(unsigned(1000 * kind + n + 7919 * seed));
@@ -386,7 +409,14 @@ std::string wide_instance(int kind, int n, int m, int seed = 0) {
   }
   fprintf(f, "%d %d\n", n, m);
   std::vector<double> c;
-  for (int p = 0; p < n; p++) {
+  if (kind >= lattice) {  // n of them, drawn
+    std::vector<std::array<long long, 3>> at = lattice_points(kind);
+    for (size_t i = at.size() - 1; i > 0; i--) std::swap(at[i], at[gen() % (i + 1)]);
+    for (int p = 0; p < n && p < int(at.size()); p++)
+      fprintf(f, "%lld %lld %lld\n", at[size_t(p)][0], at[size_t(p)][1],
+              at[size_t(p)][2]);
+  }
+  for (int p = 0; kind < lattice && p < n; p++) {
     double direction[3] = {0, 0, 0}, norm = 2;  // none yet
     while (kind >= 8 && (norm > 1 || norm < 0.01)) {
       norm = 0;
@@ -475,7 +505,7 @@ int wide(const char *solver, int runs) {
       "|---|---|---|---|---|---|---|---|\n",
       FILL_MOST);
   for (int n : {24, 32, 48, POINTS_LIMIT, 128, 1000, 10000, MOST_POINTS})
-    for (int kind = 0; kind < int(sizeof wide_kinds / sizeof *wide_kinds); kind++) {
+    for (int kind = 0; kind < (n <= POINTS_LIMIT ? kinds_all : lattice); kind++) {
       printf("| %d | %s |", n, wide_kinds[kind]);
       const int ms[] = {3, 10, 20, n / 2, 24, FILL_MOST}, large = 4;  // from ms[large]
       for (int column = 0; column < 6; column++) {
@@ -545,8 +575,9 @@ int sweep(const char *solver, int runs, int seeds) {
       "|---|---|---|---|---|---|---|---|---|\n");
   bool missed = false;
   for (int n : {POINTS_LIMIT, 128, 1000, 10000, MOST_POINTS})
-    for (int kind = 0; kind < swept; kind++)
-      for (const Band &b : bands(kind, n)) {
+    for (int kind = 0; kind < (n <= POINTS_LIMIT ? kinds_all : swept); kind++)
+      for (const Band &b :
+           kind >= swept && kind < lattice ? std::vector<Band>{} : bands(kind, n)) {
         std::vector<double> all;
         double slowest = -1;
         int slow_m = 0, slow_seed = 0;
