@@ -3193,6 +3193,14 @@ static void centreof(Search<Exact, rule> &s) {
 struct Sphere {
   bool on = false;
   Exact c[3] = {}, w = 0;
+  long long spread = 0;  // the points' largest extent on an axis
+  // Whether a meet in the middle for sums within sqrt(within) of c is
+  // worth a try: a radius under an eighth of the spread. Past it every
+  // cell holds many sums, few branches are cut, and the search, whose other
+  // c see the sets far from this one, does better.
+  bool close(Exact within) const {
+    return within < 0 || within * 64 <= Exact(spread) * spread;
+  }
 };
 
 static Sphere sphereof(const Cloud<Exact> &cl) {
@@ -3257,7 +3265,13 @@ static Sphere sphereof(const Cloud<Exact> &cl) {
     for (int j = i + 1; j < cl.k; j++)
       if (std::equal(cl.y[i], cl.y[i] + 3, cl.y[j])) return s;
   s.on = true;
-  for (int e = 0; e < 3; e++) s.c[e] = m * z[e];
+  for (int e = 0; e < 3; e++) {
+    s.c[e] = m * z[e];
+    long long lo = (long long)cl.y[0][e], hi = lo;
+    for (int i = 0; i < cl.k; i++)
+      lo = std::min(lo, (long long)cl.y[i][e]), hi = std::max(hi, (long long)cl.y[i][e]);
+    s.spread = std::max(s.spread, hi - lo);
+  }
   s.w = weightof(cl, 0, s.c);
   return s;
 }
@@ -3292,6 +3306,7 @@ class Meet {
  public:
   enum Outcome { none, found, declined };
   static const long long room = 1 << 21;
+  static constexpr double crowd = 64;
   long long work = 0;
 
   // Some 'count' of the points 'pool' within reach of 'to'. With k =
@@ -3461,6 +3476,14 @@ class Meet {
     // A stored sum s pairs with a streamed u only where |s + u - target|
     // <= rho on each axis: each within the target less the other's range.
     span(0), span(1);
+    // Where a cell would hold more than 'crowd' of them on average (a
+    // radius large against the spread of the sums), every sum streamed
+    // meets that many: it gives up, as the search does better there.
+    double cells = 1;
+    for (int e = 0; e < 3; e++)
+      cells *= std::max(1.0, double(range(t, 0, own).hi[e] - range(t, 0, own).lo[e] + 1) /
+                                 double(side));
+    if (double(choose(int(half[t].size()), own)) > crowd * cells) return over = true;
     Range mine, theirs = range(1 - t, 0, other), got;
     for (int e = 0; e < 3; e++)
       mine.lo[e] = target[e] - theirs.hi[e] - rho,
@@ -3581,7 +3604,9 @@ static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set h
       }
     }
     std::vector<int> set;
-    Meet::Outcome o = meet.run(from.ny, pool, r, to, within, spent(), set);
+    Meet::Outcome o = sphere.close(within)
+                          ? meet.run(from.ny, pool, r, to, within, spent(), set)
+                          : Meet::declined;
     spent();
     if (o == Meet::none) return ~Set(0);
     if (o == Meet::found) return with(in, set);
@@ -3726,6 +3751,7 @@ static bool nearerc(Search<Exact, Rule::most> &s, const Sphere &sphere) {
     if (o == Meet::found) {
       for (int i : swapped) s.topset ^= bitof(cl.pt[i]);
     } else {
+      if (!sphere.close(off - 1)) return false;
       o = meet.run(cl.ny, all, m, to, off - 1, spent(8), swapped);
       spent(1);
       if (o != Meet::found) return o == Meet::none;
@@ -3774,15 +3800,16 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   // The search in mask order first, which settles ties at once where the
   // sets with the total are few; then the descent, whose searches branch in
   // the order of the bound.
-  // It leaves the descent half the nodes left at least; on a sphere, where
-  // the sets with the total are many and the descent's questions cheap,
-  // all of them.
+  // It leaves the descent half the nodes left at least. On a sphere whose
+  // best sets sum near its c, where they are many and the descent's
+  // questions cheap, the descent starts at once.
   long long used = stats.nodes;
-  best.set = sphere.on
-                 ? ~Set(0)
-                 : firstinmask(largest, c,
-                               used + std::min((budget - used) / 2,
-                                               std::max(firstleast, firsttimes * used)));
+  const bool tied = sphere.on && sphere.close(m * sphere.w + dot(sphere.c, sphere.c) -
+                                              twice * Exact(largest.top));
+  best.set = tied ? ~Set(0)
+                  : firstinmask(largest, c,
+                                used + std::min((budget - used) / 2,
+                                                std::max(firstleast, firsttimes * used)));
   if (best.set == ~Set(0)) {
     say("points: no set after %lld nodes in mask order; descending from point %d",
         stats.nodes, n);
