@@ -3384,6 +3384,7 @@ class Meet {
     stop = work + most, over = false;
     std::copy(to, to + 3, target);
     limit = within, rho = within < 0 ? 0 : isqrt(within), side = 2 * rho + 1;
+    span(0), span(1);
   }
   // Whether the sets of c0 points of half 0 or those of c1 of half 1 fit
   // in the room.
@@ -3399,10 +3400,12 @@ class Meet {
         if (hit[t] >> i & 1) set.push_back(half[t][i]);
     return set;
   }
-  // C(size, of) for a half, size <= 32: each step C(size - of + i, i), exact.
-  static long long choose(int size, int of) {
+  // C(size, of), for sizes and counts up to 64: in doubles, which round
+  // past 2^53, as counts that only decide which half to store and whether
+  // to start.
+  static double choose(int size, int of) {
     if (of < 0 || of > size) return 0;
-    long long c = 1;
+    double c = 1;
     for (int i = 1; i <= of; i++) c = c * (size - of + i) / i;
     return c;
   }
@@ -3475,7 +3478,6 @@ class Meet {
     const long long zero[3] = {0, 0, 0};
     // A stored sum s pairs with a streamed u only where |s + u - target|
     // <= rho on each axis: each within the target less the other's range.
-    span(0), span(1);
     // Where a cell would hold more than 'crowd' of them on average (a
     // radius large against the spread of the sums), every sum streamed
     // meets that many: it gives up, as the search does better there.
@@ -3483,7 +3485,7 @@ class Meet {
     for (int e = 0; e < 3; e++)
       cells *= std::max(1.0, double(range(t, 0, own).hi[e] - range(t, 0, own).lo[e] + 1) /
                                  double(side));
-    if (double(choose(int(half[t].size()), own)) > crowd * cells) return over = true;
+    if (choose(int(half[t].size()), own) > crowd * cells) return over = true;
     Range mine, theirs = range(1 - t, 0, other), got;
     for (int e = 0; e < 3; e++)
       mine.lo[e] = target[e] - theirs.hi[e] - rho,
