@@ -3569,9 +3569,11 @@ static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set h
     }
     static Meet meet;
     const Exact within = m * sphere.w + dot(sphere.c, sphere.c) - twice * Exact(want);
-    auto spent = [&] {
+    // Each meet within a share of the nodes left, so that the search has
+    // the rest where it gives up.
+    auto spent = [&](long long share) {
       stats.nodes += meet.work / meetpernode, meet.work = 0;
-      return (budget - stats.nodes) * meetpernode;
+      return (budget - stats.nodes) / share * meetpernode;
     };
     auto with = [&](Set set, const std::vector<int> &flip) {
       for (int i : flip) set ^= bitof(from.pt[i]);
@@ -3598,18 +3600,18 @@ static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set h
     int owed = int(gone.size());
     for (int t = 0; t <= swapmost; t++) {
       Meet::Outcome o = meet.swap(from.ny, inside, outside, t, owed + t, sum, centre,
-                                  within, spent(), flip);
+                                  within, spent(8), flip);
       if (o == Meet::found) {
         flip.insert(flip.end(), gone.begin(), gone.end());
-        spent();
+        spent(1);
         return with(hint, flip);
       }
     }
     std::vector<int> set;
     Meet::Outcome o = sphere.close(within)
-                          ? meet.run(from.ny, pool, r, to, within, spent(), set)
+                          ? meet.run(from.ny, pool, r, to, within, spent(4), set)
                           : Meet::declined;
-    spent();
+    spent(1);
     if (o == Meet::none) return ~Set(0);
     if (o == Meet::found) return with(in, set);
   }
