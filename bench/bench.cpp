@@ -381,17 +381,14 @@ static_assert(sizeof wide_kinds / sizeof *wide_kinds == kinds_all,
 
 // The lattice points of a kind from 'lattice' on, in a fixed order.
 std::vector<std::array<long long, 3>> lattice_points(int kind) {
-  const long long r2 = kind == 10 ? 10201 : kind == 11 ? 2025 : kind == 12 ? 1105 : 32045;
-  std::vector<std::array<long long, 3>> at;
-  long long top = std::llround(std::sqrt(double(r2)));
-  for (long long x = -top; x <= top; x++)
-    for (long long y = -top; y <= top; y++) {
-      long long rest = r2 - x * x - y * y,
-                z = rest < 0 ? -1 : std::llround(std::sqrt(double(rest)));
-      if (z < 0 || z * z != rest || (kind == 13 && z != 0)) continue;
-      at.push_back({x, y, z});
-      if (z != 0) at.push_back({x, y, -z});
-    }
+  std::vector<std::array<long long, 3>> at = spherepoints(kind == 10   ? 10201
+                                                          : kind == 11 ? 2025
+                                                          : kind == 12 ? 1105
+                                                                       : 32045);
+  if (kind == 13)
+    at.erase(
+        std::remove_if(at.begin(), at.end(), [](const auto &u) { return u[2] != 0; }),
+        at.end());
   return at;
 }
 

@@ -1,13 +1,15 @@
 // What the test programs and the differential fuzz target share, and the
-// benchmark too: the outcome of a run, how the counts are read, and the line
-// of --verbose for programs. Header-only, so that the fuzz target stays one
-// file for its compiler.
+// benchmark too: the outcome of a run, how the counts are read, the line of
+// --verbose for programs, and the lattice points of a sphere. Header-only, so that the
+// fuzz target stays one file for its compiler.
 #pragma once
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -102,4 +104,19 @@ inline std::string statsvalue(const std::string &err, const std::string &key,
     wrong = "no key " + std::string(statskeys[words.size()]);
   if (wrong.empty() && !found) wrong = "no key " + key;
   return wrong.empty() ? value : "";
+}
+
+// The whole points u with |u|^2 = r2, x and y ascending, each z before -z.
+inline std::vector<std::array<long long, 3>> spherepoints(long long r2) {
+  std::vector<std::array<long long, 3>> at;
+  long long top = std::llround(std::sqrt(double(r2)));
+  for (long long x = -top; x <= top; x++)
+    for (long long y = -top; y <= top; y++) {
+      long long rest = r2 - x * x - y * y,
+                z = rest < 0 ? -1 : std::llround(std::sqrt(double(rest)));
+      if (z < 0 || z * z != rest) continue;
+      at.push_back({x, y, z});
+      if (z != 0) at.push_back({x, y, -z});
+    }
+  return at;
 }

@@ -585,27 +585,33 @@ Instance circle(long long r2, int n, int m) {
   return in;
 }
 
-// n of the lattice points of the sphere x^2 + y^2 + z^2 = r2, in an order
-// of 'r', and a count m. For an odd r2, x + y + z is odd on every point, so
-// the sums of m points lie on a lattice finer than the divisors of each
-// axis say (an odd m cannot sum to 0), which the search's bound uses.
-Instance latticesphere(Rng &r, long long r2, int n, int m) {
+// n of the points p of a sphere about a centre that is whole, or of halves:
+// p = u + centre for the whole vectors u with |u|^2 = r2, or p = (u + (1,
+// 1, 1)) / 2 for those with every entry odd (r2 = 3 mod 8); times 'scale',
+// in an order of 'r'.
+Instance offsphere(Rng &r, long long r2, int n, int m, std::array<long long, 3> centre,
+                   bool halves, long long scale) {
   std::vector<std::array<long long, 3>> at;
-  long long top = std::llround(std::sqrt(double(r2)));
-  for (long long x = -top; x <= top; x++)
-    for (long long y = -top; y <= top; y++) {
-      long long rest = r2 - x * x - y * y,
-                z = rest < 0 ? -1 : std::llround(std::sqrt(double(rest)));
-      if (z < 0 || z * z != rest) continue;
-      at.push_back({x, y, z});
-      if (z != 0) at.push_back({x, y, -z});
-    }
+  for (std::array<long long, 3> u : spherepoints(r2)) {
+    if (halves && !(u[0] % 2 && u[1] % 2 && u[2] % 2)) continue;
+    for (size_t k = 0; k < 3; k++)
+      u[k] = scale * (halves ? (u[k] + 1) / 2 : u[k] + centre[k]);
+    at.push_back(u);
+  }
   for (size_t i = at.size() - 1; i > 0; i--)
     std::swap(at[i], at[size_t(r(0, (long long)i))]);
   Instance in{n, m, {}};
   for (int p = 0; p < n; p++)
     for (long long v : at[size_t(p)]) in.coords.push_back(std::to_string(v));
   return in;
+}
+
+// n of the lattice points of the sphere x^2 + y^2 + z^2 = r2, in an order
+// of 'r', and a count m. For an odd r2, x + y + z is odd on every point, so
+// the sums of m points lie on a lattice finer than the divisors of each
+// axis say (an odd m cannot sum to 0), which the search's bound uses.
+Instance latticesphere(Rng &r, long long r2, int n, int m) {
+  return offsphere(r, r2, n, m, {0, 0, 0}, false, 1);
 }
 
 // Lattice points of spheres, where the bound subtracts the distance to the
@@ -628,35 +634,6 @@ TEST(Wide, SpheresOfLatticePoints) {
     EXPECT_EQ(o.status, 0) << "m = " << m << ": " << o.err;
     EXPECT_EQ(stats(o.err, "refused"), "-");
   }
-}
-
-// n of the points p of a sphere about a centre that is whole, or of halves:
-// p = u + centre for the whole vectors u with |u|^2 = r2, or p = (u + (1,
-// 1, 1)) / 2 for those with every entry odd (r2 = 3 mod 8); times 'scale',
-// in an order of 'r'.
-Instance offsphere(Rng &r, long long r2, int n, int m, std::array<long long, 3> centre,
-                   bool halves, long long scale) {
-  std::vector<std::array<long long, 3>> at;
-  long long top = std::llround(std::sqrt(double(r2)));
-  for (long long x = -top; x <= top; x++)
-    for (long long y = -top; y <= top; y++) {
-      long long rest = r2 - x * x - y * y,
-                z = rest < 0 ? -1 : std::llround(std::sqrt(double(rest)));
-      if (z < 0 || z * z != rest || (halves && !(x % 2 && y % 2 && z % 2))) continue;
-      for (long long w : {z, -z})
-        if (w == z || z != 0) {
-          std::array<long long, 3> u = {x, y, w};
-          for (size_t k = 0; k < 3; k++)
-            u[k] = scale * (halves ? (u[k] + 1) / 2 : u[k] + centre[k]);
-          at.push_back(u);
-        }
-    }
-  for (size_t i = at.size() - 1; i > 0; i--)
-    std::swap(at[i], at[size_t(r(0, (long long)i))]);
-  Instance in{n, m, {}};
-  for (int p = 0; p < n; p++)
-    for (long long v : at[size_t(p)]) in.coords.push_back(std::to_string(v));
-  return in;
 }
 
 // Points of one sphere or circle, where a set's total is m^2 R^2 less the
