@@ -3236,21 +3236,26 @@ static Sphere sphereof(const Cloud<Exact> &cl) {
   if (rank == 3) {
     Exact e0[3], e1[3], e2[3];
     cross(diff[1], diff[2], e0), cross(diff[2], diff[0], e1), cross(diff[0], diff[1], e2);
-    den = dotof(diff[0], e0);  // |den| <= 6 2^63; |b e| <= 2^43 2^43: within 2^90
+    den = dotof(diff[0], e0);  // |d| <= 2^21, |e| <= 2^43, |b| < 2^42: within 2^87
     for (int e = 0; e < 3; e++) num[e] = b[0] * e0[e] + b[1] * e1[e] + b[2] * e2[e];
   } else {
-    // In the plane of d_0, d_1 with normal n: d_t . (d_u x n) = |n|^2 when
-    // t != u... so 2 z = (b_0 (d_1 x n) + b_1 (n x d_0)) / |n|^2. |n| <=
-    // 2^43, |d x n| <= 2^65, |b| <= 2^42: within 2^108.
+    // In the plane of d_0, d_1 with normal n = d_0 x d_1: d_0 . (d_1 x n) =
+    // d_1 . (n x d_0) = |n|^2 and d_1 . (d_1 x n) = d_0 . (n x d_0) = 0, so
+    // 2 z = (b_0 (d_1 x n) + b_1 (n x d_0)) / |n|^2 in the plane. |n| <=
+    // 2^43, |d x n| <= 2^65, |b| < 2^42: within 2^108.
     Exact e0[3], e1[3];
     cross(diff[1], normal, e0), cross(normal, diff[0], e1);
     den = dotof(normal, normal);
     for (int e = 0; e < 3; e++) num[e] = b[0] * e0[e] + b[1] * e1[e];
   }
+  // A centre within 2^40 (else the points are nearly flat on a sphere far
+  // larger than they are: left to the search), so that |y - z|^2 < 2^84
+  // and |c|, |m z| <= 2^46.
   Exact z[3];
   for (int e = 0; e < 3; e++) {
     if (num[e] % (2 * den) != 0) return s;
     z[e] = num[e] / (2 * den);
+    if (z[e] > Exact(1) << 40 || z[e] < -(Exact(1) << 40)) return s;
   }
   Exact r2 = -1;
   for (int i = 0; i < cl.k; i++) {
