@@ -3809,16 +3809,15 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   // The search in mask order first, which settles ties at once where the
   // sets with the total are few; then the descent, whose searches branch in
   // the order of the bound.
-  // It leaves the descent half the nodes left at least. On a sphere whose
-  // best sets sum near its c, where they are many and the descent's
-  // questions cheap, the descent starts at once.
+  // On a sphere whose best sets sum near its c, where they are many and
+  // the descent's questions cheap, the descent starts at once.
   long long used = stats.nodes;
   const bool tied = sphere.on && sphere.close(m * sphere.w + dot(sphere.c, sphere.c) -
                                               twice * Exact(largest.top));
   best.set = tied ? ~Set(0)
-                  : firstinmask(largest, c,
-                                used + std::min((budget - used) / 2,
-                                                std::max(firstleast, firsttimes * used)));
+                  : firstinmask(
+                        largest, c,
+                        std::min(budget, used + std::max(firstleast, firsttimes * used)));
   if (best.set == ~Set(0)) {
     say("points: no set after %lld nodes in mask order; descending from point %d",
         stats.nodes, n);
