@@ -3201,6 +3201,9 @@ struct Sphere {
   bool close(Exact within) const {
     return within < 0 || within * 64 <= Exact(spread) * spread;
   }
+  // |sum y - c|^2 for the sets whose total (in the entries' units) is
+  // 'total': m w + |c|^2 less twice it.
+  Exact off(long long total) const { return m * w + dot(c, c) - twice * Exact(total); }
 };
 
 static Sphere sphereof(const Cloud<Exact> &cl) {
@@ -3213,19 +3216,17 @@ static Sphere sphereof(const Cloud<Exact> &cl) {
     to[0] = u[1] * v[2] - u[2] * v[1], to[1] = u[2] * v[0] - u[0] * v[2],
     to[2] = u[0] * v[1] - u[1] * v[0];
   };
-  auto dotof = [](const Exact(&u)[3], const Exact(&v)[3]) {
-    return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
-  };
   // 2 z . d_t = b_t for the differences d_t = y_t - y_0, b_t = q_t - q_0.
+  // Every factor of a dot product below is under 2^63, as dot() needs.
   Exact diff[3][3], b[3], normal[3] = {};
   int rank = 0;
   for (int i = 1; i < cl.k && rank < 3; i++) {
     Exact v[3], u[3];
     for (int e = 0; e < 3; e++) v[e] = cl.y[i][e] - cl.y[0][e];
     if (rank == 1) cross(diff[0], v, u);
-    bool independent = rank == 0   ? dotof(v, v) != 0
-                       : rank == 1 ? dotof(u, u) != 0
-                                   : dotof(normal, v) != 0;
+    bool independent = rank == 0   ? dot(v, v) != 0
+                       : rank == 1 ? dot(u, u) != 0
+                                   : dot(normal, v) != 0;
     if (!independent) continue;
     std::copy(v, v + 3, diff[rank]), b[rank] = cl.q[i] - cl.q[0];
     if (rank == 1) std::copy(u, u + 3, normal);
@@ -3236,7 +3237,7 @@ static Sphere sphereof(const Cloud<Exact> &cl) {
   if (rank == 3) {
     Exact e0[3], e1[3], e2[3];
     cross(diff[1], diff[2], e0), cross(diff[2], diff[0], e1), cross(diff[0], diff[1], e2);
-    den = dotof(diff[0], e0);  // |d| <= 2^21, |e| <= 2^43, |b| < 2^42: within 2^87
+    den = dot(diff[0], e0);  // |d| <= 2^21, |e| <= 2^43, |b| < 2^42: within 2^87
     for (int e = 0; e < 3; e++) num[e] = b[0] * e0[e] + b[1] * e1[e] + b[2] * e2[e];
   } else {
     // In the plane of d_0, d_1 with normal n = d_0 x d_1: d_0 . (d_1 x n) =
@@ -3245,7 +3246,7 @@ static Sphere sphereof(const Cloud<Exact> &cl) {
     // 2^43, |d x n| <= 2^65, |b| < 2^42: within 2^108.
     Exact e0[3], e1[3];
     cross(diff[1], normal, e0), cross(normal, diff[0], e1);
-    den = dotof(normal, normal);
+    den = dot(normal, normal);
     for (int e = 0; e < 3; e++) num[e] = b[0] * e0[e] + b[1] * e1[e];
   }
   // A centre within 2^40 (else the points are nearly flat on a sphere far
@@ -3305,14 +3306,20 @@ const int swapmost = 4;
 // the half with fewer stored by cells of side 2 rho + 1, rho =
 // floor(sqrt(within)), those of the other streamed, each of its sums
 // asking the at most 8 cells that its ball meets. Its work (sums listed,
-// cells asked and sums met there) is counted; where the lists would pass 'most' sums or
-// the stored ones 'room', it does not start.
+// cells asked and sums met there) is counted; where it would store more
+// than 'room' sums it does not start, and past 'most' it gives up.
 class Meet {
  public:
   enum Outcome { none, found, declined };
   static const long long room = 1 << 21;
   static constexpr double crowd = 64;
-  long long work = 0;
+
+  // Counts the work so far against the run's budget, a node for each
+  // meetpernode; and the work that a 1/share of the nodes left allows.
+  long long charge(long long share) {
+    stats.nodes += work / meetpernode, work = 0;
+    return (budget - stats.nodes) / share * meetpernode;
+  }
 
   // Some 'count' of the points 'pool' within reach of 'to'. With k =
   // min(count, p - count) for p points (the complement's sum is the pool's
@@ -3368,7 +3375,7 @@ class Meet {
 
  private:
   const long long (*y)[3] = nullptr;
-  long long stop = 0;  // the work past which it gives up, 'over'
+  long long work = 0, stop = 0;  // the work past which it gives up, 'over'
   bool over = false;
   std::vector<int> half[2];
   int sign[2] = {1, 1};
@@ -3559,8 +3566,11 @@ static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set h
     // On the sphere the total is want exactly where |sum y - c|^2 is
     // m w + |c|^2 - twice want, which no set passes below (want is the
     // largest): the points of 'in' and r more within that of c.
-    std::vector<int> pool;
-    long long to[3], centre[3];
+    // The pool, and for the hint (which takes 'in') its points of 'out'
+    // ('gone'), its others not of 'in', the points of neither, and its sum
+    // without those gone.
+    std::vector<int> pool, inside, outside, gone, flip;
+    long long to[3], centre[3], sum[3] = {0, 0, 0};
     int r = m;
     for (int e = 0; e < 3; e++) to[e] = centre[e] = (long long)sphere.c[e];
     for (int i = 0; i < from.k; i++) {
@@ -3571,52 +3581,39 @@ static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set h
       } else if (!(out & p)) {
         pool.push_back(i);
       }
-    }
-    static Meet meet;
-    const Exact within = m * sphere.w + dot(sphere.c, sphere.c) - twice * Exact(want);
-    // Each meet within a share of the nodes left, so that the search has
-    // the rest where it gives up.
-    auto spent = [&](long long share) {
-      stats.nodes += meet.work / meetpernode, meet.work = 0;
-      return (budget - stats.nodes) / share * meetpernode;
-    };
-    auto with = [&](Set set, const std::vector<int> &flip) {
-      for (int i : flip) set ^= bitof(from.pt[i]);
-      assert(totalof(from, set) == twice * Exact(want));
-      return set;
-    };
-    // First the hint (which takes 'in') with the points of 'out' that it
-    // takes swapped for as many of the pool, and up to swapmost more.
-    std::vector<int> inside, outside, gone, flip;
-    long long sum[3] = {0, 0, 0};
-    for (int i = 0; i < from.k; i++) {
-      Set p = bitof(from.pt[i]);
-      if (hint & p)
-        for (int e = 0; e < 3; e++) sum[e] += from.ny[i][e];
-      if ((hint & out & p))
+      if (hint & out & p)
         gone.push_back(i);
       else if (hint & ~in & p)
         inside.push_back(i);
       else if (!(hint & p) && !(out & p))
         outside.push_back(i);
+      for (int e = 0; e < 3 && (hint & ~out & p); e++) sum[e] += from.ny[i][e];
     }
-    for (int i : gone)
-      for (int e = 0; e < 3; e++) sum[e] -= from.ny[i][e];
+    static Meet meet;
+    const Exact within = sphere.off(want);
+    auto with = [&](Set set, const std::vector<int> &swapped) {
+      for (int i : swapped) set ^= bitof(from.pt[i]);
+      assert(totalof(from, set) == twice * Exact(want));
+      return set;
+    };
+    // First the hint with the points gone swapped for as many of the pool,
+    // and up to swapmost more; then the listing. Each meet within a share
+    // of the nodes left, so that the search has the rest where it gives up.
     int owed = int(gone.size());
     for (int t = 0; t <= swapmost; t++) {
       Meet::Outcome o = meet.swap(from.ny, inside, outside, t, owed + t, sum, centre,
-                                  within, spent(8), flip);
+                                  within, meet.charge(8), flip);
       if (o == Meet::found) {
         flip.insert(flip.end(), gone.begin(), gone.end());
-        spent(1);
+        meet.charge(1);
         return with(hint, flip);
       }
     }
     std::vector<int> set;
     Meet::Outcome o = sphere.close(within)
-                          ? meet.run(from.ny, pool, r, to, within, spent(4), set)
+                          ? meet.run(from.ny, pool, r, to, within, meet.charge(4), set)
                           : Meet::declined;
-    spent(1);
+    meet.charge(1);
     if (o == Meet::none) return ~Set(0);
     if (o == Meet::found) return with(in, set);
   }
@@ -3672,9 +3669,8 @@ static Set seek(const Cloud<Exact> &from, long long want, Set in, Set out, Set h
 // witness (its largest point may be below h). The witness always takes
 // 'in' and is a set with the total, so its largest other point bounds h.
 static Set firstwith(const Cloud<Exact> &from, long long top, Set witness,
-                     const Exact (&c)[3]) {
+                     const Exact (&c)[3], const Sphere &sphere) {
   Set in = 0;
-  const Sphere sphere = sphereof(from);
   auto largest = [](Set s) {  // its largest point, for s != 0
     return std::numeric_limits<Set>::digits - __builtin_clzll(s);
   };
@@ -3736,38 +3732,39 @@ static Set firstinmask(const Search<Exact, Rule::most> &largest, const Exact (&c
 static bool nearerc(Search<Exact, Rule::most> &s, const Sphere &sphere) {
   const Cloud<Exact> &cl = s.cl;
   static Meet meet;
-  auto spent = [&](long long share) {
-    stats.nodes += meet.work / meetpernode, meet.work = 0;
-    return (budget - stats.nodes) / share * meetpernode;
-  };
+  const Exact nothing[3] = {0, 0, 0};
+  const Whole<Exact> w = wholeof(cl, nothing, 0, m);
+  const Exact least = std::max(offaxes(w, sphere.c), offlattice(w, sphere.c));
+  std::vector<int> all;
+  long long to[3];
+  for (int i = 0; i < cl.k; i++) all.push_back(i);
+  for (int e = 0; e < 3; e++) to[e] = (long long)sphere.c[e];
   while (s.top >= 0) {
-    std::vector<int> inside, outside, all, swapped;
-    long long sum[3] = {0, 0, 0}, to[3];
+    std::vector<int> inside, outside, swapped;
+    long long sum[3] = {0, 0, 0};
     for (int i = 0; i < cl.k; i++) {
       bool in = s.topset & bitof(cl.pt[i]);
-      (in ? inside : outside).push_back(i), all.push_back(i);
+      (in ? inside : outside).push_back(i);
       for (int e = 0; in && e < 3; e++) sum[e] += cl.ny[i][e];
     }
     Exact off = 0;
-    for (int e = 0; e < 3; e++)
-      to[e] = (long long)sphere.c[e], off += Exact(sum[e] - to[e]) * (sum[e] - to[e]);
-    const Exact nothing[3] = {0, 0, 0};
-    const Whole<Exact> w = wholeof(cl, nothing, 0, m);
-    if (off <= std::max(offaxes(w, sphere.c), offlattice(w, sphere.c))) return true;
+    for (int e = 0; e < 3; e++) off += Exact(sum[e] - to[e]) * (sum[e] - to[e]);
+    if (off <= least) return true;
     Meet::Outcome o = Meet::none;
     for (int t = 1; t <= swapmost && o != Meet::found; t++)
-      o = meet.swap(cl.ny, inside, outside, t, t, sum, to, off - 1, spent(1), swapped);
+      o = meet.swap(cl.ny, inside, outside, t, t, sum, to, off - 1, meet.charge(1),
+                    swapped);
     if (o == Meet::found) {
       for (int i : swapped) s.topset ^= bitof(cl.pt[i]);
     } else {
       if (!sphere.close(off - 1)) return false;
-      o = meet.run(cl.ny, all, m, to, off - 1, spent(8), swapped);
-      spent(1);
+      o = meet.run(cl.ny, all, m, to, off - 1, meet.charge(8), swapped);
+      meet.charge(1);
       if (o != Meet::found) return o == Meet::none;
       s.topset = 0;
       for (int i : swapped) s.topset |= bitof(cl.pt[i]);
     }
-    spent(1);
+    meet.charge(1);
     Exact total = totalof(cl, s.topset);
     assert(total % twice == 0 && total / twice > s.top);
     s.top = (long long)(total / twice);
@@ -3812,8 +3809,7 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   // On a sphere whose best sets sum near its c, where they are many and
   // the descent's questions cheap, the descent starts at once.
   long long used = stats.nodes;
-  const bool tied = sphere.on && sphere.close(m * sphere.w + dot(sphere.c, sphere.c) -
-                                              twice * Exact(largest.top));
+  const bool tied = sphere.on && sphere.close(sphere.off(largest.top));
   best.set = tied ? ~Set(0)
                   : firstinmask(
                         largest, c,
@@ -3821,7 +3817,7 @@ static Best<double> exactwide(const long long (&whole)[maxn][3]) {
   if (best.set == ~Set(0)) {
     say("points: no set after %lld nodes in mask order; descending from point %d",
         stats.nodes, n);
-    best.set = firstwith(largest.cl, largest.top, largest.topset, c);
+    best.set = firstwith(largest.cl, largest.top, largest.topset, c, sphere);
   }
   assert(__builtin_popcountll(best.set) == m);
   say("points: the first set in mask order after %lld nodes in all", stats.nodes);
