@@ -1,7 +1,7 @@
 // What the test programs and the differential fuzz target share, and the
 // benchmark too: the outcome of a run, how the counts are read, the line of
-// --verbose for programs, and the lattice points of a sphere. Header-only, so that the
-// fuzz target stays one file for its compiler.
+// --verbose for programs, and the lattice points of a sphere. Header-only,
+// so that the fuzz target stays one file for its compiler.
 #pragma once
 #include <sys/wait.h>
 #include <unistd.h>

@@ -202,6 +202,24 @@ testing::AssertionResult gapholds(const Instance &in, const Outcome &refused,
   return testing::AssertionSuccess();
 }
 
+// The answer with --points ('points') against the one without ('plain'):
+// its first line that answer, and its set making it alone (gapholds() on a
+// gap of that set with the answer at each end).
+testing::AssertionResult setmakesanswer(const Instance &in, const Outcome &plain,
+                                        const Outcome &points) {
+  if (points.status != 0 || points.out.compare(0, plain.out.size(), plain.out) != 0)
+    return testing::AssertionFailure()
+           << text(in) << "with --points: status " << points.status << ", [" << points.out
+           << "] [" << points.err << "], without: [" << plain.out << "]";
+  std::string answer = plain.out.substr(0, plain.out.size() - 1);
+  Outcome gap = points;  // the shape that gapholds() reads
+  gap.err =
+      "at least " + answer + " (points " +
+      points.out.substr(plain.out.size(), points.out.size() - plain.out.size() - 1) +
+      ") and at most " + answer + "\n";
+  return gapholds(in, gap, answer);
+}
+
 // The refusals of a search past 'budget' nodes (with the largest total
 // found, in the search for the first set with it) and of more than 'cap'
 // sets near the best, as refusal() gives them.
@@ -659,18 +677,9 @@ TEST(Wide, PointsOfOneSphere) {
   for (int m : {2, 3})
     for (const Instance &in : kinds(POINTS_LIMIT, m)) EXPECT_TRUE(brutesame(in));
   for (int m = 4; m <= POINTS_LIMIT - 2; m += 5)
-    for (const Instance &in : kinds(POINTS_LIMIT, m)) {
-      Outcome plain = run(SOLVER, text(in)), points = run(SOLVER, text(in), {"-p"});
-      ASSERT_EQ(points.status, 0) << text(in) << points.err;
-      EXPECT_EQ(points.out.substr(0, plain.out.size()), plain.out);
-      std::string answer = plain.out.substr(0, plain.out.size() - 1),
-                  set = points.out.substr(plain.out.size(),
-                                          points.out.size() - plain.out.size() - 1);
-      Outcome alone = points;  // the shape that gapholds() reads, for the set
-      alone.err =
-          "at least " + answer + " (points " + set + ") and at most " + answer + "\n";
-      EXPECT_TRUE(gapholds(in, alone, answer));
-    }
+    for (const Instance &in : kinds(POINTS_LIMIT, m))
+      EXPECT_TRUE(
+          setmakesanswer(in, run(SOLVER, text(in)), run(SOLVER, text(in), {"-p"})));
 }
 
 // Points near a sphere of radius 1000 about the origin, rounded to whole
@@ -778,17 +787,9 @@ TEST(Wide, TheFirstSetOnACircle) {
   Instance in = circle(32045, POINTS_LIMIT, 20);
   Outcome descent = run(SOLVER, text(in), {"-pv"});
   EXPECT_NE(descent.err.find("descending from point"), std::string::npos) << descent.err;
-  Outcome plain = run(SOLVER, text(in)), points = run(SOLVER, text(in), {"-p"});
-  ASSERT_EQ(points.status, 0) << points.err;
+  Outcome points = run(SOLVER, text(in), {"-p"});
   EXPECT_EQ(points.out, descent.out);
-  std::string answer = plain.out.substr(0, plain.out.size() - 1);
-  EXPECT_EQ(points.out.substr(0, plain.out.size()), plain.out);
-  Outcome refused = points;  // the shape that gapholds() reads, for the set
-  refused.err =
-      "at least " + answer + " (points " +
-      points.out.substr(plain.out.size(), points.out.size() - plain.out.size() - 1) +
-      ") and at most " + answer + "\n";
-  EXPECT_TRUE(gapholds(in, refused, answer));
+  EXPECT_TRUE(setmakesanswer(in, run(SOLVER, text(in)), points));
 }
 
 // More tied sets than the second solver has room for, just below one set
